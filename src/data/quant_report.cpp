@@ -1,0 +1,137 @@
+#include "data/quant_report.h"
+
+#include "data/text_line.h"
+#include "platform/conversion.h"
+#include "platform/paths.h"
+
+namespace kvr {
+
+namespace {
+
+const QString kNotProcessed = "The file will not be processed.";
+
+QString listedFileMessage(const QString& kind, const QString& name, const QString& expected) {
+    return "The " + kind + " file listed in " + name + "\nmust be " + expected + ". " + name +
+           " will not be processed.";
+}
+
+bool isCompoundHeading(const QString& line) { return BeginsWith(line, "compound#"); }
+
+// The reason a report is refused, or an empty text when it is accepted.
+QString refusalOf(TextReader& report, const QString& name, ExpectedNames& names) {
+    const QString notQuant = name + " does not appear to be a quantitation file.\n" + kNotProcessed;
+    QString line = report.readLine();
+    if (!BeginsWith(line, "quant")) return notQuant;
+    if (!BeginsWith(line.trimmed().right(11), "version 4.2"))
+        return "The version # must be 4.2 for " + name + ".\n" + kNotProcessed;
+
+    while (!isCompoundHeading(line)) {
+        if (BeginsWith(line, "calib")) {
+            if (!MatchListedFile(line, names.calibration))
+                return listedFileMessage("calibration", name, names.calibration);
+        } else if (BeginsWith(line, "compound lib")) {
+            if (!MatchListedFile(line, names.library))
+                return listedFileMessage("library", name, names.library);
+        } else if (BeginsWith(line, "inte")) {
+            if (!MatchListedFile(line, names.internalStandard))
+                return listedFileMessage("internal standard", name, names.internalStandard);
+        } else if (line.contains("Limit:") && !BeginsWith(line, "crq")) {
+            return name + " must be processed using the CRQL option.\n" + kNotProcessed;
+        }
+        if (report.atEnd()) return notQuant;
+        line = report.readLine();
+    }
+
+    int compoundLines = 0;
+    while (!report.readLine().trimmed().isEmpty()) {
+        if (++compoundLines > kMaxCompoundLines) return "File Compound list Error";
+        if (report.atEnd()) break;
+    }
+    return {};
+}
+
+void readHeaderLine(const QString& trimmed, SampleRecord& record) {
+    if (BeginsWith(trimmed, "acquis")) {
+        const qsizetype at = trimmed.indexOf("Date:");
+        const QString text = at < 0 ? QString() : trimmed.mid(at + 5).trimmed();
+        if (!text.isEmpty()) record.field(dateAnalyzed) = DateTimeToText(StrToDateTime(text));
+    } else if (BeginsWith(trimmed, "sample size")) {
+        record.field(sampleWtVol) = TextAfterLast(trimmed, ':').trimmed();
+    } else if (BeginsWith(trimmed, "client sample")) {
+        record.field(labSampleId) = TextAfterLast(trimmed, ':').trimmed();
+    } else if (BeginsWith(trimmed, "sample id:")) {
+        record.field(zrtSampleNo) = TextAfterLast(trimmed, ':').trimmed();
+    } else if (BeginsWith(trimmed, "lab file id")) {
+        const qsizetype semicolon = trimmed.indexOf(';');
+        if (semicolon < 0) {
+            record.field(labFileId).clear();
+            return;
+        }
+        const qsizetype colon = trimmed.indexOf(':');
+        record.field(labFileId) =
+            colon >= 0 && colon < semicolon ? trimmed.mid(colon + 1, semicolon - colon - 1).trimmed()
+                                            : QString();
+        if (TextAfterLast(trimmed, ';').mid(1, 10).toLower() == "instrument")
+            record.field(instrumentId) = TextAfterLast(trimmed, ':').mid(1);
+    }
+}
+
+}  // namespace
+
+bool CheckQuantReport(const QString& path, ExpectedNames& names, Ui& ui) {
+    const QString name = NamePart(path);
+    auto report = TextReader::open(path);
+    ExpectedNames candidate = names;
+    const QString refusal = report ? refusalOf(*report, name, candidate)
+                                   : name + " could not be opened.\n" + kNotProcessed;
+    if (!refusal.isEmpty()) {
+        ui.showMessage("File Error", refusal, MessageIcon::Information);
+        return false;
+    }
+    names = candidate;
+    return true;
+}
+
+void CheckQuantReports(QStringList& picked, ExpectedNames& names, Ui& ui) {
+    for (qsizetype i = 0; i < picked.size(); ++i)
+        if (!CheckQuantReport(picked.at(i), names, ui)) picked.removeAt(i--);
+}
+
+bool SkipToCompoundTable(TextReader& report) {
+    while (!report.atEnd())
+        if (isCompoundHeading(report.readLine().trimmed())) return true;
+    return false;
+}
+
+bool ReadSampleHeader(const QString& path, SampleRecord& record) {
+    auto report = TextReader::open(path);
+    if (!report) return false;
+    SampleRecord filled = record;
+    filled.fileName = path;
+    while (!report->atEnd()) {
+        const QString trimmed = report->readLine().trimmed();
+        if (isCompoundHeading(trimmed)) break;
+        readHeaderLine(trimmed, filled);
+    }
+    filled.compoundCount = 0;
+    while (!report->atEnd() && !report->readLine().trimmed().isEmpty()) ++filled.compoundCount;
+    record = filled;
+    return true;
+}
+
+std::vector<char> ReadBlankDetected(const QString& path) {
+    auto report = TextReader::open(path);
+    if (!report || !SkipToCompoundTable(*report)) return {};
+    std::vector<char> flags;
+    while (!report->atEnd()) {
+        const QString line = report->readLine();
+        if (line.trimmed().isEmpty()) break;
+        const QString concentration = FieldN(line, 3);
+        const bool found = !concentration.isEmpty() && !concentration.startsWith('U') &&
+                           !FieldN(line, 6).contains('J');
+        flags.push_back(found ? 1 : 0);
+    }
+    return flags;
+}
+
+}  // namespace kvr

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "data/sample_record.h"
+#include "platform/text_reader.h"
+#include "platform/ui.h"
+
+namespace kvr {
+
+// The files that every quantitation report of a data file set must list,
+// lower-case name parts; empty until the first report fills them.
+struct ExpectedNames {
+    QString library;
+    QString calibration;
+    QString internalStandard;
+    bool operator==(const ExpectedNames&) const = default;
+};
+
+constexpr int kMaxCompoundLines = 301;
+
+// Checks a picked quantitation report. A refused report is named in one
+// "File Error" box and leaves the expected names as they were.
+bool CheckQuantReport(const QString& path, ExpectedNames& names, Ui& ui);
+
+// Checks the picked reports in turn; the refused ones drop out of the list.
+void CheckQuantReports(QStringList& picked, ExpectedNames& names, Ui& ui);
+
+// Fills a new record's file name, the header fields the report gives and its
+// compound count. False when the report cannot be opened (the record stays as
+// it is). A date that does not convert throws ConversionError.
+bool ReadSampleHeader(const QString& path, SampleRecord& record);
+
+// Moves the report past its compound heading (trimmed, "compound#"); false at the end.
+bool SkipToCompoundTable(TextReader& report);
+
+// One flag per compound line of the lab blank: 1 when found without the J qualifier.
+std::vector<char> ReadBlankDetected(const QString& path);
+
+}  // namespace kvr

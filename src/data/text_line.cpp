@@ -1,0 +1,57 @@
+#include "data/text_line.h"
+
+#include "platform/paths.h"
+
+namespace kvr {
+
+QString DropFields(const QString& line, int count) {
+    QString rest = line;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype cut = rest.indexOf(';');
+        if (cut < 0) break;
+        rest = rest.mid(cut + 1);
+    }
+    return rest;
+}
+
+QString FirstField(const QString& line) {
+    const qsizetype cut = line.indexOf(';');
+    return cut < 0 ? line : line.left(cut);
+}
+
+QString FieldN(const QString& line, int n) {
+    return FirstField(DropFields(line, n - 1)).trimmed();
+}
+
+bool BeginsWith(const QString& line, const QString& keyword) {
+    return line.left(keyword.size()).toLower() == keyword;
+}
+
+QString TextAfterLast(const QString& text, QChar separator) {
+    return text.mid(text.lastIndexOf(separator) + 1);
+}
+
+bool MatchListedFile(const QString& pathLine, QString& expectedName) {
+    const QString name = NamePart(pathLine.trimmed()).toLower();
+    if (expectedName.trimmed().isEmpty()) {
+        expectedName = name;
+        return true;
+    }
+    return name == expectedName;
+}
+
+bool FindLineByField(const QString& name, int n, TextReader& report) {
+    const QString wanted = name.toLower();
+    report.rewind();
+    while (!report.atEnd()) {
+        const qsizetype position = report.position();
+        const QString rest = DropFields(report.readLine(), n - 1).trimmed();
+        if (rest.left(wanted.size()).toLower() == wanted) {
+            report.seek(position);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kvr

@@ -1,0 +1,125 @@
+#include "platform/conversion.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace kvr {
+
+namespace {
+
+QString quoted(const QString& text) { return "'" + text + "'"; }
+
+int twoDigitYear(int year) { return year < 50 ? 2000 + year : 1900 + year; }
+
+struct TimeOfDay {
+    bool ok = false;
+    QTime time;
+};
+
+TimeOfDay parseTime(const QString& text) {
+    static const QRegularExpression pattern(
+        R"(^(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?(?:\s*(AM|PM|A|P))?$)",
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = pattern.match(text);
+    if (!m.hasMatch()) return {};
+    int hour = m.captured(1).toInt();
+    const int minute = m.captured(2).toInt();
+    const int second = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+    const QString half = m.captured(4).toUpper();
+    if (!half.isEmpty()) {
+        if (hour < 1 || hour > 12) return {};
+        if (half.startsWith('A'))
+            hour = hour == 12 ? 0 : hour;
+        else
+            hour = hour == 12 ? 12 : hour + 12;
+    }
+    const QTime time(hour, minute, second);
+    if (!time.isValid()) return {};
+    return {true, time};
+}
+
+}  // namespace
+
+double StrToFloat(const QString& text) {
+    static const QRegularExpression pattern(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)");
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    double value = 0;
+    if (pattern.match(trimmed).hasMatch()) value = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        throw ConversionError(quoted(text) + " is not a valid floating point value");
+    return value;
+}
+
+int StrToInt(const QString& text) {
+    static const QRegularExpression pattern(R"(^[+-]?\d+$)");
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    int value = 0;
+    if (pattern.match(trimmed).hasMatch()) value = trimmed.toInt(&ok);
+    if (!ok) throw ConversionError(quoted(text) + " is not a valid integer value");
+    return value;
+}
+
+QDateTime StrToDateTime(const QString& text) {
+    static const QRegularExpression datePattern(R"(^(\d{1,2})/(\d{1,2})/(\d{4}|\d{1,2})(?:\s+(.*))?$)");
+    const QString trimmed = text.trimmed();
+    const auto fail = [&]() { return ConversionError(quoted(text) + " is not a valid date and time"); };
+
+    const auto m = datePattern.match(trimmed);
+    if (!m.hasMatch()) {
+        const TimeOfDay alone = parseTime(trimmed);
+        if (!alone.ok) throw fail();
+        return QDateTime(QDate(1899, 12, 30), alone.time);
+    }
+    int year = m.captured(3).toInt();
+    if (m.captured(3).size() <= 2) year = twoDigitYear(year);
+    const QDate date(year, m.captured(1).toInt(), m.captured(2).toInt());
+    if (!date.isValid()) throw fail();
+    QTime time(0, 0);
+    if (!m.captured(4).isEmpty()) {
+        const TimeOfDay parsed = parseTime(m.captured(4).trimmed());
+        if (!parsed.ok) throw fail();
+        time = parsed.time;
+    }
+    return QDateTime(date, time);
+}
+
+QString DateTimeToText(const QDateTime& value) { return value.toString("MM/dd/yyyy HH:mm"); }
+
+QString FormatFixed2(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return QString::fromLatin1(buffer);
+}
+
+QString FormatGeneral(double value) {
+    if (value == 0) return "0";
+    char buffer[64];
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    if (exponent >= 15 || exponent < -5) {
+        std::snprintf(buffer, sizeof buffer, "%.14E", value);
+        QString text = QString::fromLatin1(buffer);
+        // 1.50000000000000E+020 -> 1.5E20
+        const int e = text.indexOf('E');
+        QString mantissa = text.left(e);
+        if (mantissa.contains('.')) {
+            while (mantissa.endsWith('0')) mantissa.chop(1);
+            if (mantissa.endsWith('.')) mantissa.chop(1);
+        }
+        const int power = text.mid(e + 1).toInt();
+        return mantissa + "E" + QString::number(power);
+    }
+    std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, 14 - exponent), value);
+    QString text = QString::fromLatin1(buffer);
+    if (text.contains('.')) {
+        while (text.endsWith('0')) text.chop(1);
+        if (text.endsWith('.')) text.chop(1);
+    }
+    return text;
+}
+
+}  // namespace kvr

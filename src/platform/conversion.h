@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <stdexcept>
+
+namespace kvr {
+
+// A text that does not convert; the message is the one the analyst sees.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// US settings: blanks around the number, "." as decimal point, optional sign and exponent.
+double StrToFloat(const QString& text);
+int StrToInt(const QString& text);
+
+// month/day/year [h:mm[:ss] [AM|PM]]; a time alone falls on 12/30/1899.
+QDateTime StrToDateTime(const QString& text);
+
+// "mm/dd/yyyy hh:nn", 24-hour.
+QString DateTimeToText(const QDateTime& value);
+// "%.2f"
+QString FormatFixed2(double value);
+// Shortest general form, up to 15 significant digits: 81, 0.5, 1234.5.
+QString FormatGeneral(double value);
+
+}  // namespace kvr

@@ -1,0 +1,91 @@
+#include "platform/qt_ui.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace kvr {
+
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Error: return QMessageBox::Critical;
+        case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void prepare(QFileDialog& dialog, const QString& filter, int filterIndex, const QString& folder) {
+    const QStringList filters = QtNameFilters(filter);
+    dialog.setNameFilters(filters);
+    if (filterIndex >= 1 && filterIndex <= filters.size())
+        dialog.selectNameFilter(filters.at(filterIndex - 1));
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
+}
+
+int chosenFilterIndex(const QFileDialog& dialog) {
+    return static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts.at(i);
+        const qsizetype open = description.lastIndexOf('(');
+        if (open > 0) description = description.left(open).trimmed();
+        QString patterns = parts.at(i + 1);
+        patterns.replace(';', ' ');
+        filters << description + " (" + patterns + ")";
+    }
+    return filters;
+}
+
+void QtUi::showMessage(const QString& title, const QString& text, MessageIcon icon) {
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+bool QtUi::askYesNo(const QString& title, const QString& text, MessageIcon icon) {
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent_);
+    return box.exec() == QMessageBox::Yes;
+}
+
+OpenFileResult QtUi::pickOpenFiles(const OpenFileRequest& request) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.multipleSelection ? QFileDialog::ExistingFiles
+                                                 : QFileDialog::ExistingFile);
+    prepare(dialog, request.filter, request.filterIndex, request.initialFolder);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return {true, dialog.selectedFiles(), chosenFilterIndex(dialog)};
+}
+
+SaveFileResult QtUi::pickSaveFile(const SaveFileRequest& request) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QString suffix = request.defaultExtension;
+    if (suffix.startsWith('.')) suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    prepare(dialog, request.filter, request.filterIndex, request.initialFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return {true, dialog.selectedFiles().first()};
+}
+
+bool QtUi::runPrinterDialog(QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtUi::showHelp(int context) {
+    if (help_) help_(context);
+}
+
+}  // namespace kvr

@@ -1,0 +1,57 @@
+#include "platform/text_reader.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace kvr {
+
+namespace {
+
+// Windows-1252 code points for 0x80..0x9F; the five unassigned bytes keep their C1 value.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeWindows1252(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(b));
+    }
+    return text;
+}
+
+}  // namespace
+
+QString DecodeReportText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+    return decodeWindows1252(bytes);
+}
+
+std::optional<TextReader> TextReader::open(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return fromBytes(file.readAll());
+}
+
+TextReader TextReader::fromBytes(const QByteArray& bytes) {
+    TextReader reader;
+    const QString text = DecodeReportText(bytes);
+    reader.lines_ = text.split('\n');
+    // A final line end does not start another line.
+    if (!reader.lines_.isEmpty() && reader.lines_.last().isEmpty()) reader.lines_.removeLast();
+    for (QString& line : reader.lines_)
+        if (line.endsWith('\r')) line.chop(1);
+    return reader;
+}
+
+QString TextReader::readLine() {
+    if (atEnd()) return {};
+    return lines_.at(next_++);
+}
+
+}  // namespace kvr

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kvr {
+
+// A report's text, read whole and split into lines. Valid UTF-8 is decoded as
+// UTF-8, anything else as Windows-1252, so that no byte is lost. "\r\n" and
+// "\n" both end a line; lines are kept whole whatever their length.
+class TextReader {
+public:
+    static std::optional<TextReader> open(const QString& path);
+    static TextReader fromBytes(const QByteArray& bytes);
+
+    bool atEnd() const { return next_ >= lines_.size(); }
+    // The next line without its end; an empty line once the end is reached.
+    QString readLine();
+    qsizetype position() const { return next_; }
+    void seek(qsizetype line) { next_ = line; }
+    void rewind() { next_ = 0; }
+    qsizetype lineCount() const { return lines_.size(); }
+
+private:
+    QStringList lines_;
+    qsizetype next_ = 0;
+};
+
+QString DecodeReportText(const QByteArray& bytes);
+
+}  // namespace kvr

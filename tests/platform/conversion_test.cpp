@@ -1,0 +1,73 @@
+#include "platform/conversion.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvr;
+
+TEST(StrToFloat, AcceptsUsNumbersWithBlanksSignAndExponent) {
+    const std::pair<const char*, double> cases[] = {
+        {"12.5", 12.5}, {"  -3 ", -3}, {"+0.25", 0.25}, {"1e3", 1000}, {"2.5E-2", 0.025},
+        {".5", 0.5},    {"5.", 5},     {"0", 0},
+    };
+    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(StrToFloat(text), value) << text;
+}
+
+TEST(StrToFloat, RefusesAnythingElseWithThePlatformMessage) {
+    for (const char* text : {"", "abc", "1,5", "1.2.3", "12a", "U5", "nan", "inf", "1e"}) {
+        try {
+            StrToFloat(text);
+            ADD_FAILURE() << text;
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(e.message(), QString("'%1' is not a valid floating point value").arg(text));
+        }
+    }
+}
+
+TEST(StrToInt, ConvertsWholeNumbersOnly) {
+    EXPECT_EQ(StrToInt(" 42 "), 42);
+    EXPECT_EQ(StrToInt("-7"), -7);
+    for (const char* text : {"4.0", "x", "", "99999999999"})
+        EXPECT_THROW(StrToInt(text), ConversionError) << text;
+    try {
+        StrToInt("x");
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.message(), "'x' is not a valid integer value");
+    }
+}
+
+TEST(StrToDateTime, ReadsDatesTimesAndTwoDigitYears) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"4/15/2009 8:30", "04/15/2009 08:30"},
+        {"04/15/09 14:05:59", "04/15/2009 14:05"},
+        {"1/2/49", "01/02/2049 00:00"},
+        {"1/2/50", "01/02/1950 00:00"},
+        {"12/31/2008 12:15 AM", "12/31/2008 00:15"},
+        {"12/31/2008 1:15 pm", "12/31/2008 13:15"},
+        {"  3/9/2010  ", "03/09/2010 00:00"},
+        {"10:45", "12/30/1899 10:45"},
+    };
+    for (const auto& [text, written] : cases)
+        EXPECT_EQ(DateTimeToText(StrToDateTime(text)), written) << text;
+}
+
+TEST(StrToDateTime, RefusesWhatIsNoDate) {
+    for (const char* text : {"", "  /  /       :  ", "13/1/2009", "2/30/2009", "1/1/2009 25:00",
+                             "Apr 15 2009", "1/1/2009 x"}) {
+        try {
+            StrToDateTime(text);
+            ADD_FAILURE() << text;
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(e.message(), QString("'%1' is not a valid date and time").arg(text));
+        }
+    }
+}
+
+TEST(FormatNumbers, FixedAndShortestGeneral) {
+    EXPECT_EQ(FormatFixed2(13.6083), "13.61");
+    EXPECT_EQ(FormatFixed2(0), "0.00");
+    const std::pair<double, const char*> cases[] = {
+        {81, "81"}, {0.5, "0.5"}, {1234.5, "1234.5"}, {-2, "-2"}, {0.1 + 0.2, "0.3"},
+        {1200, "1200"}, {0.00001, "0.00001"}, {1e-6, "1E-6"}, {1e15, "1E15"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatGeneral(value), text) << text;
+}

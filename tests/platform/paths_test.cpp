@@ -1,0 +1,27 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+
+#include "test_files.h"
+
+using namespace kvr;
+
+TEST(NamePart, TakesTheTextAfterTheLastSeparator) {
+    EXPECT_EQ(NamePart("C:\\DATA\\STD01.TXT"), "STD01.TXT");
+    EXPECT_EQ(NamePart("/home/lab/a.prn"), "a.prn");
+    EXPECT_EQ(NamePart("plain.prn"), "plain.prn");
+    EXPECT_EQ(NamePart("C:\\DATA\\"), "");
+}
+
+TEST(ResolveFile, TriesTheWrittenPathThenSlashesThenTheReportsFolder) {
+    TestFolder folder;
+    const QString local = folder.write("STD01.TXT", "x");
+    const QString windowsStyle = QString(local).replace('/', '\\');
+    EXPECT_EQ(ResolveFile(local), local);
+    EXPECT_EQ(ResolveFile(windowsStyle), local);
+    EXPECT_EQ(ResolveFile("C:\\DATA\\std01.txt", folder.folder()), local);
+    EXPECT_EQ(ResolveFile("C:\\DATA\\std02.txt", folder.folder()), "");
+    EXPECT_EQ(ResolveFile("C:\\DATA\\std01.txt"), "");
+    EXPECT_EQ(ResolveFile("", folder.folder()), "");
+    EXPECT_FALSE(FileExists("C:\\DATA\\", folder.folder()));
+}

@@ -1,0 +1,40 @@
+#include "platform/text_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "test_files.h"
+
+using namespace kvr;
+
+TEST(TextReader, SplitsOnLineFeedAndDropsCarriageReturns) {
+    TextReader reader = TextReader::fromBytes("one\r\ntwo\n\nfour");
+    EXPECT_EQ(reader.lineCount(), 4);
+    EXPECT_EQ(reader.readLine(), "one");
+    EXPECT_EQ(reader.readLine(), "two");
+    EXPECT_EQ(reader.readLine(), "");
+    EXPECT_EQ(reader.readLine(), "four");
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(reader.readLine(), "");
+}
+
+TEST(TextReader, DecodesUtf8ElseWindows1252WithoutLosingBytes) {
+    EXPECT_EQ(TextReader::fromBytes("\xC2\xB5g/L").readLine(), QString::fromUtf8("\xC2\xB5g/L"));
+    EXPECT_EQ(TextReader::fromBytes("\xB5g \x80 \x81").readLine(),
+              QString::fromUtf8("\xC2\xB5g \xE2\x82\xAC \xC2\x81"));
+}
+
+TEST(TextReader, KeepsLongLinesWholeAndTheLinesAfterThem) {
+    const QByteArray longLine(5000, 'x');
+    TextReader reader = TextReader::fromBytes(longLine + "\nnext\n");
+    EXPECT_EQ(reader.readLine().size(), 5000);
+    EXPECT_EQ(reader.readLine(), "next");
+    EXPECT_TRUE(reader.atEnd());
+}
+
+TEST(TextReader, OpenFailsForMissingFilesAndFolders) {
+    TestFolder folder;
+    EXPECT_FALSE(TextReader::open(folder.path("missing.prn")));
+    EXPECT_FALSE(TextReader::open(folder.folder()));
+    EXPECT_FALSE(TextReader::open(""));
+    EXPECT_EQ(TextReader::open(folder.write("empty.prn", ""))->lineCount(), 0);
+}
