@@ -1,0 +1,186 @@
+#include "forms/sample/form1_printer.h"
+
+#include "data/quant_report.h"
+#include "forms/sample/compound_row.h"
+#include "platform/text_reader.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr int kRowsPerPage = 25;
+constexpr double kBodyLimit = 9.9;
+constexpr double kTableLeft = 0.9;
+constexpr double kTableRight = 7.8;
+constexpr double kTableTop = 3.9;
+constexpr double kHeadingBottom = 4.25;
+constexpr double kNameWidth = 2.6;
+constexpr double kBlankRowHeight = 0.206;
+
+struct LabelledField {
+    const char* label;
+    HeaderIndex field;
+    double x, y, width;
+};
+
+constexpr LabelledField kHeaderFields[] = {
+    {"Lab Name:", labName, 0.9, 1.425, 2.3},
+    {"Contract:", contract, 4.8, 1.425, 2.1},
+    {"Lab Code:", labCode, 0.9, 1.7, 0.575},
+    {"Case No.:", caseNo, 2.45, 1.7, 0.5},
+    {"Mod. Ref No.:", modRefNo, 3.9, 1.7, 0.7},
+    {"SDG No.:", sdgNo, 5.8, 1.7, 1.05},
+    {"Matrix: (SOIL/SED/WATER)", matrix, 0.9, 2.025, 1.225},
+    {"Lab Sample ID:", labSampleId, 4.8, 2.025, 1.7},
+    {"Sample wt/vol:", sampleWtVol, 0.9, 2.3, 0.725},
+    {"(g/mL)", wtVolUnits, 2.75, 2.3, 0.65},
+    {"Lab File ID:", labFileId, 4.8, 2.3, 1.9},
+    {"Level: (TRACE/LOW/MED)", level, 0.9, 2.575, 1.25},
+    {"Date Received:", dateReceived, 4.8, 2.575, 1.75},
+    {"% Moisture: not dec.", percentMoisture, 0.9, 2.85, 1.725},
+    {"Date Analyzed:", dateAnalyzed, 4.8, 2.85, 1.7},
+    {"GC Column:", gcColumn, 0.9, 3.15, 1.0},
+    {"ID:", columnId, 2.85, 3.15, 0.725},
+    {"Dilution Factor:", dilutionFactor, 4.8, 3.15, 1.675},
+    {"Soil Extract Volume:", soilExtractVolume, 0.9, 3.425, 1.7},
+    {"Soil Aliquot Volume:", soilAliquotVolume, 4.8, 3.425, 1.0},
+    {"Purge Volume:", purgeVolume, 0.9, 3.7, 2.05},
+};
+
+struct UnitText {
+    const char* text;
+    double x, line;
+};
+
+constexpr UnitText kUnitTexts[] = {
+    {"(mm)", 3.95, 3.15}, {"(uL)", 3.95, 3.425}, {"(uL)", 7.2, 3.425}, {"(mL)", 3.95, 3.7}};
+
+constexpr double kColumnLines[] = {0.9, 2.2, 5.0, 7.2, 7.8};
+
+// The font's character height in grid inches, positive.
+double charHeight(const Page& page) { return -page.FontHeight(); }
+
+QString pageTitle(int pageNumber) {
+    return "1" + QString(QChar(pageNumber + 64)) + " - FORM I VOA-" + QString::number(pageNumber);
+}
+
+void drawTableHeading(Page& page, const SampleRecord& record) {
+    Canvas& canvas = page.canvas();
+    const double h = charHeight(page);
+    page.DrawLine(kTableLeft, kTableTop, kTableRight, kTableTop);
+    page.LineToPoint(kTableRight, kHeadingBottom);
+    page.DrawLine(kTableLeft, kTableTop, kTableLeft, kHeadingBottom);
+    const int pen = canvas.penWidth();
+    canvas.setPenWidth(pen * 2);
+    page.DrawLine(kTableLeft, kHeadingBottom, kTableRight, kHeadingBottom);
+    canvas.setPenWidth(pen);
+
+    const double middle = 4.075;
+    page.DrawText("CAS NO.", 1.0, middle - h / 2);
+    page.DrawText("COMPOUND", 2.3, middle - h / 2);
+    page.DrawText("Q", 7.5 - page.TextWidth("Q") / 2, middle - h / 2);
+    page.DrawText("CONCENTRATION", 5.1, middle - h);
+    page.DrawLabelledField("Units: (ug/L or ug/kg)", record.field(concUnits), 5.1, middle + h, 0.6);
+}
+
+// Draws one compound row with its top at y; returns the y of its bottom rule.
+double drawCompoundRow(Page& page, const CompoundRow& row, double y) {
+    const double top = y + 0.025;
+    page.DrawText(row.casNumber, 1.0, top);
+    page.DrawTextRight(row.concentration, 6.3, top);
+    page.DrawText(row.qualifier, 7.3, top);
+    QStringList nameLines;
+    page.WrapText(row.compoundName, nameLines, kNameWidth);
+    for (const QString& line : nameLines) {
+        page.DrawText(line, 2.3, y + 0.025);
+        y += page.CharHeight() + 0.025;
+    }
+    y += 0.025;
+    page.DrawLine(kTableLeft, y, kTableRight, y);
+    return y;
+}
+
+struct TableState {
+    TextReader& report;
+    int compoundCount;
+    int nextCompound = 0;
+    bool tableEnded = false;  // the report holds fewer compound lines than when it was loaded
+
+    bool finished() const { return tableEnded || nextCompound >= compoundCount; }
+};
+
+// The body of one page; returns the y below its last row.
+double drawTableBody(Page& page, TableState& table, const BlankMatch& blank) {
+    double y = kHeadingBottom;
+    int rows = 0;
+    while (!table.finished() && rows < kRowsPerPage && y < kBodyLimit) {
+        const QString line = table.report.readLine();
+        if (line.trimmed().isEmpty()) {
+            table.tableEnded = true;
+            break;
+        }
+        y = drawCompoundRow(page, ReadCompoundRow(line, table.nextCompound, blank), y);
+        ++table.nextCompound;
+        ++rows;
+    }
+    for (; rows < kRowsPerPage && y < kBodyLimit; ++rows) {
+        y += kBlankRowHeight;
+        page.DrawLine(kTableLeft, y, kTableRight, y);
+    }
+    return y;
+}
+
+void drawTableFoot(Page& page, double y) {
+    for (const double x : kColumnLines) page.DrawLine(x, kTableTop, x, y);
+    page.DrawText(
+        "Qualifier X = raw area counts less than raw area counts of minimum calibration standard.",
+        kTableLeft, y + 0.25);
+    page.DrawText(
+        "Qualifier E = raw area counts greater than raw area counts of maximum calibration "
+        "standard.",
+        kTableLeft, y + 0.456);
+}
+
+}  // namespace
+
+void DrawFormIHeader(Page& page, const SampleRecord& record) {
+    const double h = charHeight(page);
+    page.DrawText(pageTitle(page.canvas().pageNumber()), 3.6, 0.7);
+    page.DrawText("VOLATILE ORGANICS ANALYSIS DATA SHEET", 2.8, 0.85);
+    for (const LabelledField& f : kHeaderFields)
+        page.DrawLabelledField(f.label, record.field(f.field), f.x, f.y, f.width);
+    for (const UnitText& unit : kUnitTexts) page.DrawText(unit.text, unit.x, unit.line - h);
+    page.DrawText("QRT07.3 (5/2005)", 6.75, 10.45);
+}
+
+bool PrintFormI(Page& page, const SampleRecord& record, int samplePosition,
+                const std::vector<char>& blankDetected, Ui& ui) {
+    auto report = TextReader::open(record.fileName);
+    if (!report) {
+        ui.showMessage("File Not Found",
+                       record.fileName +
+                           "\ncould not be found.  Use Data Files|Load Files menu option\nto "
+                           "relocate file",
+                       MessageIcon::None);
+        return false;
+    }
+    TableState table{*report, SkipToCompoundTable(*report) ? record.compoundCount : 0};
+    const BlankMatch blank{blankDetected, samplePosition};
+    Canvas& canvas = page.canvas();
+    if (!canvas.beginDocument()) {
+        ui.showMessage("Print Error", "The print job could not be started.", MessageIcon::Error);
+        return false;
+    }
+    for (;;) {
+        page.DrawSampleNumberBox(record.field(zrtSampleNo));
+        DrawFormIHeader(page, record);
+        drawTableHeading(page, record);
+        drawTableFoot(page, drawTableBody(page, table, blank));
+        if (table.finished()) break;
+        canvas.newPage();
+    }
+    canvas.endDocument();
+    return true;
+}
+
+}  // namespace kvr

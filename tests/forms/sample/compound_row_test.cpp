@@ -1,0 +1,44 @@
+#include "forms/sample/compound_row.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvr;
+
+TEST(RoundConcentration, TwoFiguresAtMostOneDecimal) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"153.4", "150"}, {"12.34", "12"}, {"5", "5.0"},     {"1.234", "1.2"},
+        {"0.1234", "0.1"}, {"0.04", "0.0"}, {"0", "0.00"},   {"abc", "abc"},
+        {"99.96", "100"}, {"0.06", "0.1"},  {"1234", "1200"}, {" 7.25 ", "7.3"},
+        {"", ""},         {"1e6", "1000000"},
+    };
+    for (const auto& [text, rounded] : cases)
+        EXPECT_EQ(RoundConcentration(text, 2), rounded) << text;
+}
+
+TEST(ReadCompoundRow, QualifiersFromTheReportAndTheBlank) {
+    const std::vector<char> blank = {0, 1, 1};
+    const std::vector<char> none;
+    struct Case {
+        const char* line;
+        int index;
+        const std::vector<char>& flags;
+        int position;
+        CompoundRow row;
+    } cases[] = {
+        {"1;Benzene ;U5;x;y;J;71-43-2 ", 1, blank, 1, {"71-43-2", "Benzene ", "5.0", "U"}},
+        {"2;Toluene;2.34;x;y;J;108-88-3", 1, blank, 1, {"108-88-3", "Toluene", "2.3", "JB"}},
+        {"2;Toluene;2.34;x;y;J;108-88-3", 1, blank, 0, {"108-88-3", "Toluene", "2.3", "J"}},
+        {"2;Toluene;2.34;x;y;;108-88-3", 1, none, 1, {"108-88-3", "Toluene", "2.3", ""}},
+        {"2;Toluene;2.34;x;y;;108-88-3", 0, blank, 1, {"108-88-3", "Toluene", "2.3", ""}},
+        {"2;Toluene;2.34;x;y;E;108-88-3", 7, blank, 2, {"108-88-3", "Toluene", "2.3", "E"}},
+        {"3;Xylene;;x;y;X;1330-20-7", 2, blank, 1, {"1330-20-7", "Xylene", "", "XB"}},
+        {"3;Xylene;n/a;x;y;;1330-20-7", 2, blank, 1, {"1330-20-7", "Xylene", "n/a", "B"}},
+    };
+    for (const Case& c : cases) {
+        const CompoundRow row = ReadCompoundRow(c.line, c.index, {c.flags, c.position});
+        EXPECT_EQ(row.casNumber, c.row.casNumber) << c.line;
+        EXPECT_EQ(row.compoundName, c.row.compoundName) << c.line;
+        EXPECT_EQ(row.concentration, c.row.concentration) << c.line;
+        EXPECT_EQ(row.qualifier, c.row.qualifier) << c.line << " at " << c.position;
+    }
+}
