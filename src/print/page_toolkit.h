@@ -1,0 +1,65 @@
+#pragma once
+
+#include "print/canvas.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+namespace kvr {
+
+// Pixels per grid inch. The printable area is treated as a letter page of
+// 8.5 x 11 inches whatever paper the printer reports; zero until set up.
+struct PageGrid {
+    int pixelsPerInchX = 0;
+    int pixelsPerInchY = 0;
+};
+
+// The drawing operations every form printer uses, in grid inches: x across
+// from the left, y down from the top of the printable area.
+class Page {
+public:
+    Page(Canvas& canvas, PageGrid& grid) : canvas_(canvas), grid_(grid) {}
+
+    Canvas& canvas() const { return canvas_; }
+    const PageGrid& grid() const { return grid_; }
+
+    // Grid from the canvas's page size; pen 6 px; "Times" 10 pt regular.
+    void SetupPage();
+
+    void MoveToPoint(double x, double y);
+    void LineToPoint(double x, double y);
+    void DrawLine(double x1, double y1, double x2, double y2);
+    // Text's top-left at the point; the pen ends at its right end, same row.
+    void DrawText(const QString& text, double x, double y);
+    // Text whose right end is at x.
+    void DrawTextRight(const QString& text, double x, double y);
+    // The label standing on line y, then an underline of the given width
+    // starting 0.1 in after it, with the value centred over the underline.
+    void DrawLabelledField(const QString& label, const QString& value,
+                           double x, double y, double width);
+    // Appends the lines into which the text breaks after hyphens so that each
+    // is narrower than the width. A piece between hyphens that is too wide by
+    // itself gets a line of its own.
+    void WrapText(const QString& text, QStringList& lines, double width) const;
+    // "ZRT SAMPLE NO." with its box in the top right, the number in 14 pt bold.
+    void DrawSampleNumberBox(const QString& sampleNumber);
+
+    // Measurements of the current font, in grid inches.
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text) const;
+    // The cell height of "I", the row pitch the forms build their tables on.
+    double CharHeight() const { return TextHeight(QStringLiteral("I")); }
+    // The font's reported height (negative) in grid inches down.
+    double FontHeight() const;
+    double PenX() const;
+    double PenY() const;
+
+    QPoint ToPixel(double x, double y) const;
+
+private:
+    Canvas& canvas_;
+    PageGrid& grid_;
+};
+
+} // namespace kvr

@@ -1,0 +1,175 @@
+#include "print/painter_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QRawFont>
+#include <QtEndian>
+
+namespace kvr {
+
+namespace {
+
+// The typeface's cell in font units, as Windows measures a TrueType font:
+// usWinAscent and usWinDescent of the OS/2 table over unitsPerEm of head.
+struct CellMetrics {
+    double ascent = 0;   // fractions of the em
+    double descent = 0;
+};
+
+CellMetrics cellMetrics(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray head = raw.fontTable("head");
+    if (os2.size() >= 78 && head.size() >= 20) {
+        const double unitsPerEm = qFromBigEndian<quint16>(head.constData() + 18);
+        if (unitsPerEm > 0)
+            return {qFromBigEndian<quint16>(os2.constData() + 74) / unitsPerEm,
+                    qFromBigEndian<quint16>(os2.constData() + 76) / unitsPerEm};
+    }
+    // No TrueType tables: take the font engine's own ascent and descent.
+    const QFontMetricsF metrics(font);
+    const double em = font.pixelSize();
+    return {metrics.ascent() / em, metrics.descent() / em};
+}
+
+} // namespace
+
+PainterCanvas::PainterCanvas() : printer_(QPrinter::HighResolution) {}
+
+PainterCanvas::~PainterCanvas() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+std::unique_ptr<PainterCanvas> PainterCanvas::pdf(const QString& fileName) {
+    std::unique_ptr<PainterCanvas> canvas(new PainterCanvas);
+    QPrinter& p = canvas->printer_;
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(fileName);
+    p.setPageSize(QPageSize(QPageSize::Letter));
+    p.setFullPage(true);
+    p.setPageMargins(QMarginsF(0, 0, 0, 0));
+    canvas->updateFont();
+    return canvas;
+}
+
+std::unique_ptr<PainterCanvas> PainterCanvas::printer(const QString& printerName) {
+    std::unique_ptr<PainterCanvas> canvas(new PainterCanvas);
+    canvas->printer_.setOutputFormat(QPrinter::NativeFormat);
+    canvas->printer_.setPrinterName(printerName);
+    canvas->updateFont();
+    return canvas;
+}
+
+QString PainterCanvas::familyFor(const QString& fontName) {
+    // Left to fontconfig, "Times" becomes Nimbus Roman, whose line height is
+    // a fifth taller than the Times New Roman the forms' rows are sized for.
+    if (fontName.compare(u"Times", Qt::CaseInsensitive) == 0
+        || fontName.compare(u"Times New Roman", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Serif");
+    return fontName;
+}
+
+int PainterCanvas::pageWidth() const { return printer_.width(); }
+int PainterCanvas::pageHeight() const { return printer_.height(); }
+int PainterCanvas::verticalDpi() const { return printer_.logicalDpiY(); }
+
+bool PainterCanvas::beginDocument() {
+    if (painter_.isActive())
+        painter_.end();
+    if (!painter_.begin(&printer_)) {
+        pageNumber_ = 0;
+        return false;
+    }
+    pageNumber_ = 1;
+    applyPainterState();
+    return true;
+}
+
+void PainterCanvas::newPage() {
+    if (!painter_.isActive())
+        return;
+    printer_.newPage();
+    ++pageNumber_;
+}
+
+void PainterCanvas::endDocument() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void PainterCanvas::setOrientation(Orientation orientation) {
+    printer_.setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait);
+}
+
+Orientation PainterCanvas::orientation() const {
+    return printer_.pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                         : Orientation::Portrait;
+}
+
+void PainterCanvas::lineTo(int x, int y) {
+    if (painter_.isActive())
+        painter_.drawLine(pen_, QPoint(x, y));
+    pen_ = {x, y};
+}
+
+void PainterCanvas::textOut(int x, int y, const QString& text) {
+    if (painter_.isActive())
+        painter_.drawText(QPoint(x, y + ascent_), text);
+    pen_ = {x + textWidth(text), y};
+}
+
+int PainterCanvas::textWidth(const QString& text) const {
+    return qRound(QFontMetricsF(font_, &printer_).horizontalAdvance(text));
+}
+
+int PainterCanvas::textHeight(const QString&) const { return cellHeight_; }
+
+void PainterCanvas::setPenWidth(int pixels) {
+    penWidth_ = pixels;
+    if (painter_.isActive())
+        applyPainterState();
+}
+
+void PainterCanvas::setFontName(const QString& name) {
+    fontName_ = name;
+    updateFont();
+}
+
+void PainterCanvas::setFontSize(int points) {
+    fontSize_ = points;
+    updateFont();
+}
+
+void PainterCanvas::setFontBold(bool bold) {
+    bold_ = bold;
+    updateFont();
+}
+
+void PainterCanvas::updateFont() {
+    // Sized in pixels, so that the painter's resolution cannot rescale it.
+    const int em = emPixels();
+    font_ = QFont(familyFor(fontName_));
+    font_.setPixelSize(qMax(1, em));
+    font_.setBold(bold_);
+    // Widths as the printer measures them: design advances, no pair kerning.
+    font_.setKerning(false);
+    font_.setHintingPreference(QFont::PreferNoHinting);
+    const CellMetrics cell = cellMetrics(font_);
+    ascent_ = qRound(cell.ascent * em);
+    cellHeight_ = qRound((cell.ascent + cell.descent) * em);
+    if (painter_.isActive())
+        painter_.setFont(font_);
+}
+
+void PainterCanvas::applyPainterState() {
+    // Round ends and joins, as a wide printer pen draws them.
+    painter_.setPen(QPen(Qt::black, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.setFont(font_);
+    // Text hides whatever lies under its cell.
+    painter_.setBackgroundMode(Qt::OpaqueMode);
+    painter_.setBackground(Qt::white);
+}
+
+} // namespace kvr

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "print/canvas.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+namespace kvr {
+
+// A canvas on QPainter over QPrinter: a PDF file or a printer of the system.
+// The painter opens at beginDocument and closes at endDocument, so the file
+// or print job exists only once a document has been begun.
+class PainterCanvas : public Canvas {
+public:
+    // A letter page at 1200 dpi, full page with no margins, so a grid inch
+    // is an inch of paper.
+    static std::unique_ptr<PainterCanvas> pdf(const QString& fileName);
+    // A printer by its system name; its printable area is the page.
+    static std::unique_ptr<PainterCanvas> printer(const QString& printerName);
+
+    ~PainterCanvas() override;
+
+    bool isValid() const { return printer_.isValid(); }
+    QPrinter& qprinter() { return printer_; }
+
+    int pageWidth() const override;
+    int pageHeight() const override;
+    int verticalDpi() const override;
+
+    bool beginDocument() override;
+    void newPage() override;
+    void endDocument() override;
+    int pageNumber() const override { return pageNumber_; }
+
+    void setOrientation(Orientation orientation) override;
+    Orientation orientation() const override;
+
+    void moveTo(int x, int y) override { pen_ = {x, y}; }
+    void lineTo(int x, int y) override;
+    QPoint penPosition() const override { return pen_; }
+
+    void textOut(int x, int y, const QString& text) override;
+    int textWidth(const QString& text) const override;
+    int textHeight(const QString& text) const override;
+
+    void setPenWidth(int pixels) override;
+    int penWidth() const override { return penWidth_; }
+    void setFontName(const QString& name) override;
+    QString fontName() const override { return fontName_; }
+    void setFontSize(int points) override;
+    int fontSize() const override { return fontSize_; }
+    void setFontBold(bool bold) override;
+    bool fontBold() const override { return bold_; }
+
+    // The family actually asked of the font system for a font name.
+    static QString familyFor(const QString& fontName);
+
+private:
+    PainterCanvas();
+    void updateFont();
+    void applyPainterState();
+
+    QPrinter printer_;
+    QPainter painter_;
+    int pageNumber_ = 0;
+    QPoint pen_;
+    int penWidth_ = 1;
+    QString fontName_ = QStringLiteral("Times");
+    int fontSize_ = 10;
+    bool bold_ = false;
+    QFont font_;
+    int ascent_ = 0;      // pixels from the cell's top to the baseline
+    int cellHeight_ = 0;  // ascent + descent in pixels
+};
+
+} // namespace kvr

@@ -1,0 +1,92 @@
+#include "print/page_toolkit.h"
+#include "print/painter_canvas.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kvr {
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(PainterCanvasTest, PdfIsALetterPageOfPaperInches) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto canvas = PainterCanvas::pdf(dir.filePath("page.pdf"));
+    PageGrid grid;
+    Page page(*canvas, grid);
+    page.SetupPage();
+    EXPECT_EQ(grid.pixelsPerInchX, 1200);
+    EXPECT_EQ(grid.pixelsPerInchY, 1200);
+    EXPECT_EQ(canvas->fontHeight(), -167);
+
+    // The cell of Times New Roman metrics at 10 pt: 25 compound rows fit
+    // between 4.25 and 9.9 inches.
+    EXPECT_NEAR(canvas->textHeight("I"), 185, 1);
+    EXPECT_LE(25 * (page.CharHeight() + 0.05), 9.9 - 4.25);
+    canvas->setFontSize(14);
+    EXPECT_NEAR(canvas->textHeight("I"), 259, 1);  // round(233 * 2268 / 2048)
+    canvas->setFontSize(10);
+
+    ASSERT_TRUE(canvas->beginDocument());
+    EXPECT_EQ(canvas->pageNumber(), 1);
+    page.DrawSampleNumberBox("VBLK01");
+    page.DrawLabelledField("Lab Name:", "ACME LABS", 0.9, 1.425, 2.3);
+    page.DrawText("Covered by the next text", 1.0, 3.0);
+    page.DrawText("On top", 1.0, 3.0);
+    canvas->newPage();
+    EXPECT_EQ(canvas->pageNumber(), 2);
+    page.DrawText("Second page", 1.0, 1.0);
+    canvas->endDocument();
+
+    const QString file = dir.filePath("page.pdf");
+    const QString text = run("pdftotext", {"-layout", file, "-"});
+    for (const char* expected : {"ZRT SAMPLE NO.", "VBLK01", "Lab Name:", "ACME LABS", "Second page"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+    EXPECT_EQ(text.count(u'\f'), 2);
+
+    const QString fonts = run("pdffonts", {file});
+    EXPECT_TRUE(fonts.contains("LiberationSerif")) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains("LiberationSerif-Bold")) << fonts.toStdString();
+
+    // The label's left edge at 0.9 in of paper, its cell top one em above 1.425 in.
+    const QString boxes = run("pdftotext", {"-bbox", file, "-"});
+    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>Lab</word>)re");
+    const QRegularExpressionMatch m = word.match(boxes);
+    ASSERT_TRUE(m.hasMatch()) << boxes.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 0.9 * 72, 0.5);
+    EXPECT_NEAR(m.captured(2).toDouble(), (1.425 - 167 / 1200.0) * 72, 0.5);
+}
+
+TEST(PainterCanvasTest, LandscapeTurnsThePageAndAFailedBeginDrawsNothing) {
+    auto canvas = PainterCanvas::pdf("/nonexistent/folder/page.pdf");
+    canvas->setOrientation(Orientation::Landscape);
+    EXPECT_EQ(canvas->orientation(), Orientation::Landscape);
+    EXPECT_EQ(canvas->pageWidth(), 13200);
+    EXPECT_EQ(canvas->pageHeight(), 10200);
+    EXPECT_FALSE(canvas->beginDocument());
+    EXPECT_EQ(canvas->pageNumber(), 0);
+    canvas->textOut(100, 200, "nowhere");
+    EXPECT_EQ(canvas->penPosition(), QPoint(100 + canvas->textWidth("nowhere"), 200));
+    canvas->endDocument();
+    canvas->setOrientation(Orientation::Portrait);
+    EXPECT_EQ(canvas->pageWidth(), 10200);
+}
+
+TEST(PainterCanvasTest, TimesIsLiberationSerif) {
+    EXPECT_EQ(PainterCanvas::familyFor("Times"), "Liberation Serif");
+    EXPECT_EQ(PainterCanvas::familyFor("Times New Roman"), "Liberation Serif");
+    EXPECT_EQ(PainterCanvas::familyFor("Courier New"), "Courier New");
+}
+
+} // namespace
+} // namespace kvr
