@@ -1,0 +1,119 @@
+#include "data/data_file_set.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "platform/conversion.h"
+
+namespace kvr {
+
+namespace {
+
+bool lessWithoutCase(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+void showConversionError(Ui& ui, const ConversionError& error) {
+    ui.showMessage("Error", error.message(), MessageIcon::Error);
+}
+
+}  // namespace
+
+ExpectedNames DataFileSet::expectedNames() const {
+    return {LibFileEdit.trimmed().toLower(), CalFileEdit.trimmed().toLower(),
+            SurrFileEdit.trimmed().toLower()};
+}
+
+void DataFileSet::setExpectedNames(const ExpectedNames& names) {
+    LibFileEdit = names.library;
+    CalFileEdit = names.calibration;
+    SurrFileEdit = names.internalStandard;
+}
+
+bool SamePath(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+SampleRecord ReadSampleRecord(const QString& path) {
+    SampleRecord record;
+    ReadSampleHeader(path, record);
+    return record;
+}
+
+void TakeLabBlank(DataFileSet& set, const QString& path) {
+    const bool hadBlank = set.hasLabBlank();
+    if (set.sampleList && !(hadBlank && !set.sampleList->empty() &&
+                            SamePath(set.sampleList->front().fileName, path))) {
+        SampleRecord record = ReadSampleRecord(path);
+        auto& list = *set.sampleList;
+        if (hadBlank && !list.empty()) list.erase(list.begin());
+        list.insert(list.begin(), std::move(record));
+    }
+    set.LabBlankEdit = path;
+    set.blankDetected = ReadBlankDetected(path);
+}
+
+void AddQuantReports(DataFileSet& set, const QStringList& paths, Ui& ui) {
+    for (const QString& path : paths) {
+        const bool known = std::any_of(set.QFilesList.begin(), set.QFilesList.end(),
+                                       [&](const QString& entry) { return SamePath(entry, path); });
+        if (known) continue;
+        std::optional<SampleRecord> record;
+        if (set.sampleList) {
+            try {
+                record = ReadSampleRecord(path);
+            } catch (const ConversionError& error) {
+                showConversionError(ui, error);
+                continue;
+            }
+        }
+        const auto at = std::upper_bound(set.QFilesList.begin(), set.QFilesList.end(), path,
+                                         lessWithoutCase);
+        const int index = static_cast<int>(at - set.QFilesList.begin());
+        set.QFilesList.insert(index, path);
+        if (record) {
+            auto& list = *set.sampleList;
+            list.insert(list.begin() + index + set.labBlankOffset(), std::move(*record));
+        }
+    }
+}
+
+void DeleteQuantReports(DataFileSet& set, const std::vector<int>& indexes) {
+    std::vector<int> sorted = indexes;
+    std::sort(sorted.rbegin(), sorted.rend());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    for (const int index : sorted) {
+        if (index < 0 || index >= set.QFilesList.size()) continue;
+        set.QFilesList.removeAt(index);
+        if (!set.sampleList) continue;
+        auto& list = *set.sampleList;
+        const size_t position = static_cast<size_t>(index + set.labBlankOffset());
+        if (position < list.size()) list.erase(list.begin() + static_cast<qsizetype>(position));
+    }
+}
+
+void BuildSampleList(DataFileSet& set, Ui& ui) {
+    if (set.sampleList) return;
+    std::vector<SampleRecord> list;
+    if (set.hasLabBlank()) {
+        try {
+            list.push_back(ReadSampleRecord(set.LabBlankEdit));
+        } catch (const ConversionError& error) {
+            showConversionError(ui, error);
+            set.LabBlankEdit.clear();
+            set.blankDetected.clear();
+        }
+    }
+    for (qsizetype k = 0; k < set.QFilesList.size();) {
+        try {
+            list.push_back(ReadSampleRecord(set.QFilesList.at(k)));
+            ++k;
+        } catch (const ConversionError& error) {
+            showConversionError(ui, error);
+            set.QFilesList.removeAt(k);
+        }
+    }
+    if (!list.empty()) set.sampleList = std::move(list);
+}
+
+void ClearFiles(DataFileSet& set) { set = DataFileSet(); }
+
+}  // namespace kvr
