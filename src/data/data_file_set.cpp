@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "platform/conversion.h"
+#include "platform/command_guard.h"
 
 namespace kvr {
 
@@ -11,10 +11,6 @@ namespace {
 
 bool lessWithoutCase(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) < 0;
-}
-
-void showConversionError(Ui& ui, const ConversionError& error) {
-    ui.showMessage("Error", error.message(), MessageIcon::Error);
 }
 
 }  // namespace
@@ -61,7 +57,7 @@ void AddQuantReports(DataFileSet& set, const QStringList& paths, Ui& ui) {
             try {
                 record = ReadSampleRecord(path);
             } catch (const ConversionError& error) {
-                showConversionError(ui, error);
+                ReportConversionError(ui, error);
                 continue;
             }
         }
@@ -97,7 +93,7 @@ void BuildSampleList(DataFileSet& set, Ui& ui) {
         try {
             list.push_back(ReadSampleRecord(set.LabBlankEdit));
         } catch (const ConversionError& error) {
-            showConversionError(ui, error);
+            ReportConversionError(ui, error);
             set.LabBlankEdit.clear();
             set.blankDetected.clear();
         }
@@ -107,7 +103,7 @@ void BuildSampleList(DataFileSet& set, Ui& ui) {
             list.push_back(ReadSampleRecord(set.QFilesList.at(k)));
             ++k;
         } catch (const ConversionError& error) {
-            showConversionError(ui, error);
+            ReportConversionError(ui, error);
             set.QFilesList.removeAt(k);
         }
     }

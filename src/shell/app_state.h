@@ -17,6 +17,9 @@ struct AppState {
     bool initCalConfirmed = false;
     bool missingSampleFile = false;
     int form4HeaderIndex = 0;  // sample whose header the last Form IV command found complete
+
+    // Empties every entry dialog's values that belong to the data file set.
+    void resetEntries();
 };
 
 }  // namespace kvr

@@ -6,7 +6,7 @@
 
 #include "data/quant_report.h"
 #include "forms/sample/form1_printer.h"
-#include "platform/conversion.h"
+#include "platform/command_guard.h"
 #include "platform/scripted_ui.h"
 #include "print/painter_canvas.h"
 
@@ -102,12 +102,9 @@ int runPrint(const QStringList& args, QTextStream& err) {
         return 2;
     }
     ScriptedUi ui(&err);
-    try {
-        return printFormOne(*options, ui);
-    } catch (const ConversionError& e) {
-        ui.showMessage("Error", e.message(), MessageIcon::Error);
-        return 1;
-    }
+    int status = 1;
+    RunGuarded(ui, [&] { status = printFormOne(*options, ui); });
+    return status;
 }
 
 }  // namespace

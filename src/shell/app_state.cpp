@@ -1,0 +1,7 @@
+#include "shell/app_state.h"
+
+namespace kvr {
+
+void AppState::resetEntries() {}
+
+}  // namespace kvr

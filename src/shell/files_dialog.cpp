@@ -1,0 +1,133 @@
+#include "shell/files_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "data/data_file_set.h"
+#include "platform/command_guard.h"
+#include "shell/load_files.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr int kHelpContext = 105;
+
+QLineEdit* readOnlyEdit() {
+    auto* edit = new QLineEdit;
+    edit->setReadOnly(true);
+    return edit;
+}
+
+}  // namespace
+
+TFilesDlg::TFilesDlg(AppState& state, Ui& ui, std::function<void()> saveBatch, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state),
+      ui_(ui),
+      saveBatch_(std::move(saveBatch)),
+      LibFileEdit(readOnlyEdit()),
+      SurrFileEdit(readOnlyEdit()),
+      CalFileEdit(readOnlyEdit()),
+      LabBlankEdit(readOnlyEdit()),
+      QFilesList(new QListWidget),
+      CalibEdit(readOnlyEdit()),
+      CheckCalEdit(new QLineEdit) {
+    setWindowTitle("Load Files");
+    setModal(false);
+    QFilesList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    auto* grid = new QGridLayout(this);
+    auto addRow = [&](int row, const char* caption, QWidget* field) {
+        grid->addWidget(new QLabel(caption), row, 0, Qt::AlignTop);
+        grid->addWidget(field, row, 1);
+    };
+    auto browse = [&](int row, const char* caption, FileKind kind) {
+        auto* button = new QPushButton(caption);
+        connect(button, &QPushButton::clicked, this, [this, kind] { OpenFiles(kind); });
+        grid->addWidget(button, row, 2, Qt::AlignTop);
+        return button;
+    };
+    addRow(0, "Library File:", LibFileEdit);
+    addRow(1, "Internal Standard File:", SurrFileEdit);
+    addRow(2, "Calibration File:", CalFileEdit);
+    addRow(3, "Lab Blank:", LabBlankEdit);
+    browse(3, "Browse", FileKind::LabBlank);
+    addRow(4, "Quant. Files:", QFilesList);
+    auto* listButtons = new QVBoxLayout;
+    auto* addButton = new QPushButton("Add Files");
+    auto* deleteButton = new QPushButton("Delete Files");
+    connect(addButton, &QPushButton::clicked, this, [this] { OpenFiles(FileKind::Quant); });
+    connect(deleteButton, &QPushButton::clicked, this, &TFilesDlg::DeleteButtonClick);
+    listButtons->addWidget(addButton);
+    listButtons->addWidget(deleteButton);
+    listButtons->addStretch();
+    grid->addLayout(listButtons, 4, 2);
+    addRow(5, "Calib. File:", CalibEdit);
+    browse(5, "Browse", FileKind::Calibration);
+    addRow(6, "Continuing Cal:", CheckCalEdit);
+    browse(6, "Browse", FileKind::CheckCalibration);
+    connect(CheckCalEdit, &QLineEdit::textEdited, this,
+            [this](const QString& text) { state_.files.CheckCalEdit = text; });
+
+    auto* buttons = new QHBoxLayout;
+    auto* okButton = new QPushButton("OK");
+    auto* clearAllButton = new QPushButton("Clear All");
+    auto* helpButton = new QPushButton("Help");
+    connect(okButton, &QPushButton::clicked, this, &TFilesDlg::OkButtonClick);
+    connect(clearAllButton, &QPushButton::clicked, this, &TFilesDlg::ClearAllButtonClick);
+    connect(helpButton, &QPushButton::clicked, this, &TFilesDlg::Button1Click);
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(clearAllButton);
+    buttons->addWidget(helpButton);
+    grid->addLayout(buttons, 7, 0, 1, 3);
+    grid->setColumnMinimumWidth(1, 420);
+    okButton->setDefault(true);
+    refresh();
+}
+
+void TFilesDlg::refresh() {
+    const DataFileSet& set = state_.files;
+    LibFileEdit->setText(set.LibFileEdit);
+    SurrFileEdit->setText(set.SurrFileEdit);
+    CalFileEdit->setText(set.CalFileEdit);
+    LabBlankEdit->setText(set.LabBlankEdit);
+    QFilesList->clear();
+    QFilesList->addItems(set.QFilesList);
+    CalibEdit->setText(set.CalibEdit);
+    CheckCalEdit->setText(set.CheckCalEdit);
+}
+
+void TFilesDlg::OpenFiles(FileKind kind) {
+    RunGuarded(ui_, [&] { kvr::OpenFiles(state_, ui_, kind); });
+    refresh();
+}
+
+void TFilesDlg::DeleteButtonClick() {
+    std::vector<int> selected;
+    for (int row = 0; row < QFilesList->count(); ++row)
+        if (QFilesList->item(row)->isSelected()) selected.push_back(row);
+    DeleteQuantReports(state_.files, selected);
+    refresh();
+}
+
+void TFilesDlg::ClearAllButtonClick() {
+    ClearAll(state_, ui_, saveBatch_);
+    refresh();
+}
+
+void TFilesDlg::OkButtonClick() {
+    RunGuarded(ui_, [&] { BuildSampleList(state_.files, ui_); });
+    refresh();
+    hide();
+    emit finishedLoading();
+}
+
+void TFilesDlg::Button1Click() { ui_.showHelp(kHelpContext); }
+
+}  // namespace kvr

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "platform/ui.h"
+#include "shell/app_state.h"
+
+class QLineEdit;
+class QListWidget;
+
+namespace kvr {
+
+// Load Files: builds the data file set; shown while the main window is hidden.
+class TFilesDlg : public QDialog {
+    Q_OBJECT
+public:
+    TFilesDlg(AppState& state, Ui& ui, std::function<void()> saveBatch, QWidget* parent = nullptr);
+
+    // Shows the set's files as they stand now.
+    void refresh();
+
+signals:
+    // OK was pressed; the main window shows itself again.
+    void finishedLoading();
+
+private:
+    void OpenFiles(FileKind kind);
+    void DeleteButtonClick();
+    void ClearAllButtonClick();
+    void OkButtonClick();
+    void Button1Click();
+
+    AppState& state_;
+    Ui& ui_;
+    std::function<void()> saveBatch_;
+    QLineEdit* LibFileEdit;
+    QLineEdit* SurrFileEdit;
+    QLineEdit* CalFileEdit;
+    QLineEdit* LabBlankEdit;
+    QListWidget* QFilesList;
+    QLineEdit* CalibEdit;
+    QLineEdit* CheckCalEdit;
+};
+
+}  // namespace kvr

@@ -1,0 +1,81 @@
+#include "shell/load_files.h"
+
+#include "forms/calibration/calibration_report.h"
+#include "forms/continuing/check_cal_report.h"
+
+namespace kvr {
+
+const char* const kOpenDialogFilter =
+    "Quantitation Files (*.prn)|*.prn|Calibration Files (*.cal)|*.cal|Check Calib. Files "
+    "(*.check)|*.check|KVRForm File (*.kvf)|*.kvf|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+
+namespace {
+
+OpenFileRequest requestFor(AppState& state, Ui& ui, FileKind kind) {
+    OpenFileRequest request;
+    request.filter = kOpenDialogFilter;
+    request.multipleSelection = kind == FileKind::Quant;
+    request.filterIndex = kind == FileKind::Calibration        ? 2
+                          : kind == FileKind::CheckCalibration ? 3
+                                                               : 1;
+    request.initialFolder = state.folders.GetFolder(kind == FileKind::Calibration ? 2 : 1, ui);
+    return request;
+}
+
+// Checks and takes the picked files; the expected names change only with a
+// report that is taken.
+void checkAndTake(DataFileSet& set, Ui& ui, FileKind kind, QStringList picked) {
+    ExpectedNames names = set.expectedNames();
+    const QString& first = picked.first();
+    switch (kind) {
+        case FileKind::LabBlank:
+            if (!CheckQuantReport(first, names, ui)) return;
+            TakeLabBlank(set, first);
+            break;
+        case FileKind::Quant:
+            CheckQuantReports(picked, names, ui);
+            if (picked.isEmpty()) return;
+            AddQuantReports(set, picked, ui);
+            break;
+        case FileKind::Calibration:
+            if (!CheckCalibrationReport(first, names, ui)) return;
+            set.CalibEdit = first;
+            break;
+        case FileKind::CheckCalibration:
+            if (!CheckCheckCalReport(first, names, ui)) return;
+            set.CheckCalEdit = first;
+            break;
+    }
+    set.setExpectedNames(names);
+}
+
+}  // namespace
+
+bool AskToSave(Ui& ui) {
+    return ui.askYesNo("Warning",
+                       "There is file information which may\nneed to be saved. Save it now?",
+                       MessageIcon::Warning);
+}
+
+void OpenFiles(AppState& state, Ui& ui, FileKind kind) {
+    const OpenFileResult pick = ui.pickOpenFiles(requestFor(state, ui, kind));
+    if (!pick.accepted || pick.files.isEmpty()) return;
+    state.missingSampleFile = false;
+    state.folders.SaveFolder(pick.filterIndex, pick.files.first(), ui);
+    QStringList picked = pick.files;
+    if (kind != FileKind::Quant) picked = picked.mid(0, 1);
+    checkAndTake(state.files, ui, kind, picked);
+}
+
+void ClearDataFileSet(AppState& state) {
+    ClearFiles(state.files);
+    state.resetEntries();
+}
+
+void ClearAll(AppState& state, Ui& ui, const std::function<void()>& saveBatch) {
+    if (state.files.filesSpecified() && AskToSave(ui) && saveBatch) saveBatch();
+    ClearDataFileSet(state);
+    state.initCalConfirmed = false;
+}
+
+}  // namespace kvr

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "data/data_file_set.h"
+#include "platform/ui.h"
+#include "shell/app_state.h"
+
+namespace kvr {
+
+// The main window's file-open filter; indexes 1 to 6 are quantitation,
+// calibration, check calibration, batch, text and all files.
+extern const char* const kOpenDialogFilter;
+
+// Picks files of the kind, checks each and takes those that pass. A refused
+// report leaves the data file set as it was.
+void OpenFiles(AppState& state, Ui& ui, FileKind kind);
+
+// Empties the data file set and every entry dialog that depends on it.
+void ClearDataFileSet(AppState& state);
+
+// Clear All: offers to save a batch while a sample list exists, then clears.
+void ClearAll(AppState& state, Ui& ui, const std::function<void()>& saveBatch);
+
+// The save question of Clear All, Restore Batch and Exit.
+bool AskToSave(Ui& ui);
+
+}  // namespace kvr

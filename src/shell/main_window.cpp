@@ -1,0 +1,91 @@
+#include "shell/main_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "shell/files_dialog.h"
+#include "shell/load_files.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr int kMainHelpContext = 10;
+
+}  // namespace
+
+TKVRForm::TKVRForm(AppState& state, QWidget* parent)
+    : QMainWindow(parent), state_(state), ui_(this), printer_(state) {
+    setWindowTitle("KVR Forms");
+    resize(544, 375);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    filesDlg_ = new TFilesDlg(state_, ui_, nullptr, this);
+    connect(filesDlg_, &TFilesDlg::finishedLoading, this, &QWidget::show);
+    buildMenu();
+}
+
+TKVRForm::~TKVRForm() = default;
+
+void TKVRForm::buildMenu() {
+    QMenuBar* bar = menuBar();
+    QMenu* dataFiles = bar->addMenu("Data Files");
+    dataFiles->addAction("Load Files", this, &TKVRForm::OpenClick);
+    dataFiles->addAction("Save Batch")->setEnabled(false);
+    dataFiles->addAction("Restore Batch")->setEnabled(false);
+
+    QMenu* forms = bar->addMenu("Forms");
+    forms->addAction("Form 1 Volatile Organics Analysis", this, [this] { FormIClick(false); });
+    forms->addAction("Form 1 Tentative Identified Compounds", this, [this] { FormIClick(true); });
+    for (const char* later :
+         {"Form 2 Monitoring Compound Recovery", "Form 4 Method Blank Summary",
+          "Form 5 Instrument Performance Check", "Form 6 Initial Calibration Data",
+          "Form 7 Cont. Cal. Data", "Form 8 Internal Standard Summary"})
+        forms->addAction(later)->setEnabled(false);
+
+    QMenu* reports = bar->addMenu("Reports");
+    reports->addAction("Select Printer", this, &TKVRForm::SelectPrinter1Click);
+    bar->addAction("Help", this, &TKVRForm::Help1Click);
+    bar->addAction("About", this, &TKVRForm::About1Click);
+    bar->addAction("Exit", this, &QWidget::close);
+}
+
+void TKVRForm::OpenClick() {
+    hide();
+    filesDlg_->refresh();
+    filesDlg_->show();
+}
+
+void TKVRForm::FormIClick(bool ticMode) {
+    Q_UNUSED(ticMode);
+    const DataFileSet& set = state_.files;
+    if (!set.hasLabBlank() && set.QFilesList.isEmpty()) {
+        ui_.showMessage("Files Not Specified",
+                        "Please use Data Files|Load Files menu selections\nto specify files.",
+                        MessageIcon::None);
+        return;
+    }
+}
+
+void TKVRForm::SelectPrinter1Click() { printer_.getPrinter(ui_); }
+
+void TKVRForm::Help1Click() { ui_.showHelp(kMainHelpContext); }
+
+void TKVRForm::About1Click() {}
+
+bool TKVRForm::confirmExit() {
+    if (state_.files.filesSpecified()) AskToSave(ui_);
+    return true;
+}
+
+void TKVRForm::closeEvent(QCloseEvent* event) {
+    if (!confirmExit()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace kvr

@@ -1,0 +1,100 @@
+#include "shell/load_files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scripted_ui.h"
+#include "shell/printer_choice.h"
+#include "test_files.h"
+
+using namespace kvr;
+
+namespace {
+
+QByteArray report(const QByteArray& id, const QByteArray& library = "C:\\LIB\\VOA.LIB") {
+    return "Quant Version 4.2\nSample ID: " + id + "\nCompound Library: " + library +
+           "\nCalibration File: C:\\CAL\\VOA.CAL\nInternal Std: C:\\IS\\VOA.IS\nCompound#\n1;A;1;;;;1\n";
+}
+
+struct Fixture {
+    TestFolder folder;
+    ScriptedUi ui;
+    AppState state{folder.folder() + "/"};
+
+    void pick(QStringList files, int filterIndex = 1) {
+        ui.openPicks.push_back({true, files, filterIndex});
+    }
+};
+
+}  // namespace
+
+TEST(OpenFiles, RefusedReportLeavesTheSetAsItWas) {
+    Fixture f;
+    f.pick({f.folder.write("a.prn", report("A"))});
+    OpenFiles(f.state, f.ui, FileKind::Quant);
+    f.pick({f.folder.write("b.prn", report("B", "C:\\LIB\\OTHER.LIB"))});
+    OpenFiles(f.state, f.ui, FileKind::Quant);
+    EXPECT_EQ(f.state.files.QFilesList.size(), 1);
+    EXPECT_EQ(f.state.files.LibFileEdit, "voa.lib");
+
+    // A report refused after it named its files leaves the names empty, so the
+    // next good report is taken.
+    Fixture g;
+    g.pick({g.folder.write("x.prn", report("X", "C:\\LIB\\OTHER.LIB").replace(
+                                        "Compound#", "MDL Limit: 1\nCompound#"))});
+    OpenFiles(g.state, g.ui, FileKind::Quant);
+    EXPECT_TRUE(g.state.files.LibFileEdit.isEmpty());
+    g.pick({g.folder.write("y.prn", report("Y"))});
+    OpenFiles(g.state, g.ui, FileKind::Quant);
+    EXPECT_EQ(g.state.files.QFilesList.size(), 1);
+    EXPECT_EQ(g.ui.messages.size(), 1u);
+}
+
+TEST(OpenFiles, UsesTheFolderAndFilterOfTheKind) {
+    Fixture f;
+    const struct {
+        FileKind kind;
+        int filter;
+        bool multiple;
+    } cases[] = {{FileKind::LabBlank, 1, false},
+                 {FileKind::Quant, 1, true},
+                 {FileKind::Calibration, 2, false},
+                 {FileKind::CheckCalibration, 3, false}};
+    for (const auto& c : cases) {
+        OpenFiles(f.state, f.ui, c.kind);  // cancelled: nothing changes
+        EXPECT_EQ(f.ui.openRequests.back().filterIndex, c.filter);
+        EXPECT_EQ(f.ui.openRequests.back().multipleSelection, c.multiple);
+        EXPECT_EQ(f.ui.openRequests.back().filter, kOpenDialogFilter);
+    }
+    EXPECT_FALSE(f.state.files.filesSpecified());
+}
+
+TEST(ClearAll, AsksOnlyWhileASampleListExists) {
+    Fixture f;
+    int saves = 0;
+    ClearAll(f.state, f.ui, [&] { ++saves; });
+    EXPECT_TRUE(f.ui.questions.empty());
+
+    f.pick({f.folder.write("a.prn", report("A"))});
+    OpenFiles(f.state, f.ui, FileKind::Quant);
+    BuildSampleList(f.state.files, f.ui);
+    f.state.initCalConfirmed = true;
+    f.ui.answers = {true};
+    ClearAll(f.state, f.ui, [&] { ++saves; });
+    ASSERT_EQ(f.ui.questions.size(), 1u);
+    EXPECT_EQ(f.ui.questions[0].text,
+              "There is file information which may\nneed to be saved. Save it now?");
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(f.state.files.filesSpecified());
+    EXPECT_TRUE(f.state.files.QFilesList.isEmpty());
+    EXPECT_FALSE(f.state.initCalConfirmed);
+}
+
+TEST(PrinterTest, AsksOnceUntilTheCurrentPrinterChanges) {
+    const struct {
+        bool chosen;
+        int remembered, current;
+        bool dialog;
+    } cases[] = {{false, 0, 0, true}, {true, 0, 0, false}, {true, 0, 1, true}, {true, 2, -1, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PrinterDialogNeeded(c.chosen, c.remembered, c.current), c.dialog);
+}
