@@ -16,19 +16,11 @@ QString refusalOf(TextReader& report, const QString& name, ExpectedNames& names)
     const QString notQuant = NotKindMessage(name, "quantitation");
     QString line = report.readLine();
     if (!BeginsWith(line, "quant")) return notQuant;
-    if (!BeginsWith(line.trimmed().right(11), "version 4.2"))
-        return VersionMessage(name);
+    if (!EndsWithVersion42(line.trimmed())) return VersionMessage(name);
 
     while (!isCompoundHeading(line)) {
-        if (BeginsWith(line, "calib")) {
-            if (!MatchListedFile(line, names.calibration))
-                return ListedFileMessage("calibration", name, names.calibration);
-        } else if (BeginsWith(line, "compound lib")) {
-            if (!MatchListedFile(line, names.library))
-                return ListedFileMessage("library", name, names.library);
-        } else if (BeginsWith(line, "inte")) {
-            if (!MatchListedFile(line, names.internalStandard))
-                return ListedFileMessage("internal standard", name, names.internalStandard);
+        if (const auto listed = ListedFileRefusal(line, "inte", name, names)) {
+            if (!listed->isEmpty()) return *listed;
         } else if (line.contains("Limit:") && !BeginsWith(line, "crq")) {
             return NotProcessedMessage(name, " must be processed using the CRQL option.");
         }

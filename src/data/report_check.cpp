@@ -1,8 +1,13 @@
 #include "data/report_check.h"
 
+#include "data/text_line.h"
 #include "platform/paths.h"
 
 namespace kvr {
+
+bool EndsWithVersion42(const QString& title) {
+    return title.right(11).toLower() == "version 4.2";
+}
 
 QString NotProcessedMessage(const QString& name, const QString& reason) {
     return name + reason + "\nThe file will not be processed.";
@@ -19,6 +24,20 @@ QString VersionMessage(const QString& name) {
 QString ListedFileMessage(const QString& kind, const QString& name, const QString& expected) {
     return "The " + kind + " file listed in " + name + "\nmust be " + expected + ". " + name +
            " will not be processed.";
+}
+
+std::optional<QString> ListedFileRefusal(const QString& line,
+                                         const QString& internalStandardKeyword,
+                                         const QString& name, ExpectedNames& names) {
+    const auto check = [&](QString& expected, const QString& kind) {
+        return MatchListedFile(line, expected) ? QString()
+                                               : ListedFileMessage(kind, name, expected);
+    };
+    if (BeginsWith(line, "calib")) return check(names.calibration, "calibration");
+    if (BeginsWith(line, "compound lib")) return check(names.library, "library");
+    if (BeginsWith(line, internalStandardKeyword))
+        return check(names.internalStandard, "internal standard");
+    return std::nullopt;
 }
 
 bool CheckPickedReport(const QString& path, ExpectedNames& names, Ui& ui,
