@@ -70,7 +70,7 @@ TEST(CheckCheckCalReport, RefusesWithTheMessageOfEachCheck) {
          filled,
          "The calibration file listed in r.check\nmust be ical0501.cal. r.check will not be "
          "processed."},
-        // Listed files after the compound heading play no part.
+        // Listed files after the compound heading are not checked.
         {CheckReport("Check Version 4.2", "C:\\Data\\ICAL0501.CAL", "",
                      "Calibration File: C:\\OTHER.CAL\nSurrogate: C:\\OTHER.IS\n"),
          filled, ""},
