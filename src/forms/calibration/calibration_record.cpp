@@ -33,7 +33,7 @@ void computeStatistics(CalibrationRecord& record) {
     }
     if (n == 0) return;
     const double mean = sum / n;
-    record.meanRF = RoundToWhole(RoundToWhole(FormatGeneral(mean)));
+    record.meanRF = RoundToWhole(FormatGeneral(mean));
     if (mean == 0) return;
     const double variance = std::max(0.0, (n * squares - sum * sum) / (double(n) * n));
     record.rsd = FormatFixed2(100 * std::sqrt(variance) / mean);

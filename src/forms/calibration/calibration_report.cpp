@@ -7,10 +7,6 @@ namespace kvr {
 
 namespace {
 
-bool isLibraryLine(const QString& trimmed) {
-    return BeginsWith(trimmed, "library");
-}
-
 // "Surrogate Recovery" is not the internal standard line.
 bool isInternalStandardLine(const QString& trimmed) {
     return BeginsWith(trimmed, "surrogate") && trimmed.mid(10, 1).toLower() != "r";
@@ -31,14 +27,13 @@ QString refusalOf(TextReader& report, const QString& name, ExpectedNames& names)
 
     while (!BeginsWith(line, "calibration data")) {
         const QString trimmed = line.trimmed();
-        const bool library = isLibraryLine(trimmed);
+        // The listed path stands on the line after its keyword line.
+        const bool library = BeginsWith(trimmed, "library");
         if (library || isInternalStandardLine(trimmed)) {
             if (report.atEnd()) return notCalibration;
-            const QString pathLine = report.readLine();
-            if (library && !MatchListedFile(pathLine, names.library))
-                return ListedFileMessage("library", name, names.library);
-            if (!library && !MatchListedFile(pathLine, names.internalStandard))
-                return ListedFileMessage("internal standard", name, names.internalStandard);
+            QString& expected = library ? names.library : names.internalStandard;
+            if (!MatchListedFile(report.readLine(), expected))
+                return ListedFileMessage(library ? "library" : "internal standard", name, expected);
         }
         if (report.atEnd()) return notCalibration;
         line = report.readLine();
