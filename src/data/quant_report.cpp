@@ -1,5 +1,6 @@
 #include "data/quant_report.h"
 
+#include "data/report_check.h"
 #include "data/text_line.h"
 #include "platform/conversion.h"
 #include "platform/paths.h"
@@ -8,35 +9,20 @@ namespace kvr {
 
 namespace {
 
-const QString kNotProcessed = "The file will not be processed.";
-
-QString listedFileMessage(const QString& kind, const QString& name, const QString& expected) {
-    return "The " + kind + " file listed in " + name + "\nmust be " + expected + ". " + name +
-           " will not be processed.";
-}
-
 bool isCompoundHeading(const QString& line) { return BeginsWith(line, "compound#"); }
 
 // The reason a report is refused, or an empty text when it is accepted.
 QString refusalOf(TextReader& report, const QString& name, ExpectedNames& names) {
-    const QString notQuant = name + " does not appear to be a quantitation file.\n" + kNotProcessed;
+    const QString notQuant = NotKindMessage(name, "quantitation");
     QString line = report.readLine();
     if (!BeginsWith(line, "quant")) return notQuant;
-    if (!BeginsWith(line.trimmed().right(11), "version 4.2"))
-        return "The version # must be 4.2 for " + name + ".\n" + kNotProcessed;
+    if (!EndsWithVersion42(line.trimmed())) return VersionMessage(name);
 
     while (!isCompoundHeading(line)) {
-        if (BeginsWith(line, "calib")) {
-            if (!MatchListedFile(line, names.calibration))
-                return listedFileMessage("calibration", name, names.calibration);
-        } else if (BeginsWith(line, "compound lib")) {
-            if (!MatchListedFile(line, names.library))
-                return listedFileMessage("library", name, names.library);
-        } else if (BeginsWith(line, "inte")) {
-            if (!MatchListedFile(line, names.internalStandard))
-                return listedFileMessage("internal standard", name, names.internalStandard);
+        if (const auto listed = ListedFileRefusal(line, "inte", name, names)) {
+            if (!listed->isEmpty()) return *listed;
         } else if (line.contains("Limit:") && !BeginsWith(line, "crq")) {
-            return name + " must be processed using the CRQL option.\n" + kNotProcessed;
+            return NotProcessedMessage(name, " must be processed using the CRQL option.");
         }
         if (report.atEnd()) return notQuant;
         line = report.readLine();
@@ -79,17 +65,7 @@ void readHeaderLine(const QString& trimmed, SampleRecord& record) {
 }  // namespace
 
 bool CheckQuantReport(const QString& path, ExpectedNames& names, Ui& ui) {
-    const QString name = NamePart(path);
-    auto report = TextReader::open(path);
-    ExpectedNames candidate = names;
-    const QString refusal = report ? refusalOf(*report, name, candidate)
-                                   : name + " could not be opened.\n" + kNotProcessed;
-    if (!refusal.isEmpty()) {
-        ui.showMessage("File Error", refusal, MessageIcon::Information);
-        return false;
-    }
-    names = candidate;
-    return true;
+    return CheckPickedReport(path, names, ui, refusalOf);
 }
 
 void CheckQuantReports(QStringList& picked, ExpectedNames& names, Ui& ui) {
@@ -98,9 +74,7 @@ void CheckQuantReports(QStringList& picked, ExpectedNames& names, Ui& ui) {
 }
 
 bool SkipToCompoundTable(TextReader& report) {
-    while (!report.atEnd())
-        if (isCompoundHeading(report.readLine().trimmed())) return true;
-    return false;
+    return SkipPast(report, [](const QString& line) { return isCompoundHeading(line.trimmed()); });
 }
 
 bool ReadSampleHeader(const QString& path, SampleRecord& record) {

@@ -4,20 +4,12 @@
 #include <QStringList>
 #include <vector>
 
+#include "data/report_check.h"
 #include "data/sample_record.h"
 #include "platform/text_reader.h"
 #include "platform/ui.h"
 
 namespace kvr {
-
-// The files that every quantitation report of a data file set must list,
-// lower-case name parts; empty until the first report fills them.
-struct ExpectedNames {
-    QString library;
-    QString calibration;
-    QString internalStandard;
-    bool operator==(const ExpectedNames&) const = default;
-};
 
 constexpr int kMaxCompoundLines = 301;
 

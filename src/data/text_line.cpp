@@ -40,6 +40,17 @@ bool MatchListedFile(const QString& pathLine, QString& expectedName) {
     return name == expectedName;
 }
 
+QString TextBeforeSemicolon(const QString& line) {
+    const qsizetype cut = line.indexOf(';');
+    return cut < 0 ? QString() : line.left(cut);
+}
+
+bool SkipPast(TextReader& report, const std::function<bool(const QString&)>& wanted) {
+    while (!report.atEnd())
+        if (wanted(report.readLine())) return true;
+    return false;
+}
+
 bool FindLineByField(const QString& name, int n, TextReader& report) {
     const QString wanted = name.toLower();
     report.rewind();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "platform/text_reader.h"
 
@@ -26,6 +27,13 @@ QString TextAfterLast(const QString& text, QChar separator);
 // Checks one file that a report lists. The expected name (lower case) is filled
 // from the path line when empty; otherwise the line's name must equal it.
 bool MatchListedFile(const QString& pathLine, QString& expectedName);
+
+// Text up to the next ";"; empty when the line has no ";" left.
+QString TextBeforeSemicolon(const QString& line);
+
+// Reads lines up to and including the first that the test accepts; false when
+// the report ends first.
+bool SkipPast(TextReader& report, const std::function<bool(const QString&)>& wanted);
 
 // Positions the report at the first line, from the top, whose field n begins
 // with the name, ignoring case; false (and at the end) when there is none.

@@ -42,3 +42,18 @@ TEST(FindLineByField, PositionsOnTheFirstMatchingLineFromTheTop) {
     EXPECT_FALSE(FindLineByField("1,2-dichlorobenzene-d4", 2, report));
     EXPECT_TRUE(report.atEnd());
 }
+
+TEST(TextBeforeSemicolon, IsEmptyWhenNoSemicolonIsLeft) {
+    EXPECT_EQ(TextBeforeSemicolon(" a ;b"), " a ");
+    EXPECT_EQ(TextBeforeSemicolon(";b"), "");
+    EXPECT_EQ(TextBeforeSemicolon("last"), "");
+}
+
+TEST(SkipPast, StopsAfterTheWantedLineOrAtTheEnd) {
+    TextReader report = TextReader::fromBytes("a\nwanted\nafter\n");
+    const auto wanted = [](const QString& line) { return line == "wanted"; };
+    EXPECT_TRUE(SkipPast(report, wanted));
+    EXPECT_EQ(report.readLine(), "after");
+    EXPECT_FALSE(SkipPast(report, wanted));
+    EXPECT_TRUE(report.atEnd());
+}
