@@ -9,6 +9,9 @@ namespace kvr {
 
 enum class MessageIcon { None, Information, Warning, Error };
 
+// The title of a message that has none of its own: the program's title.
+inline constexpr char kProgramTitle[] = "KVRForms";
+
 // A file-open pick. Filters use the "Text (*.ext)|*.ext|..." form of the
 // original dialogs; the index counts from 1.
 struct OpenFileRequest {

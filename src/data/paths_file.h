@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "platform/ui.h"
+
+namespace kvr {
+
+// The executable's folder, with its trailing "/".
+QString ApplicationFolder();
+
+// The folder of the program's own settings files ("KVRpaths.txt",
+// "DefaultInfo.txt"), with its trailing "/": the application folder where it
+// can be written, otherwise the per-user data folder (made when chosen), as
+// for a program installed in a system folder.
+QString SettingsFolder(const QString& applicationFolder);
+
+// The four folders that the file-open dialogs start in, one per sort of file,
+// kept from run to run in "KVRpaths.txt". A line may hold the word
+// "installPath", the example folder shipped beside the program.
+class RememberedFolders {
+  public:
+    // The kinds of GetFolder, which are also the lines of the file.
+    enum Kind { QuantReports = 1, CalibrationReports = 2, TextFiles = 3, BatchFiles = 4 };
+
+    // Both folders with their trailing separator.
+    RememberedFolders(QString applicationFolder, QString settingsFolder);
+    explicit RememberedFolders(const QString& applicationFolder)
+        : RememberedFolders(applicationFolder, SettingsFolder(applicationFolder)) {}
+
+    // Reads the file, refreshes all four folders and returns the one of the
+    // kind; empty when the file was missing (it is then made anew). After a
+    // failed write the folders of this run are used instead of the file.
+    QString GetFolder(int kind, Ui& ui);
+
+    // Remembers the folder of the picked file for the file-open dialog's
+    // filter index (the all-files filter remembers none) and writes the file.
+    void SaveFolder(int filterIndex, const QString& pickedPath, Ui& ui);
+
+    // The line of the file that a filter index sets; 0 for none.
+    static int LineOfFilterIndex(int filterIndex);
+
+    // Kind 1 to 4 as last read or set ("installPath" as the word itself).
+    QString folder(int kind) const;
+    QString pathsFile() const { return settingsFolder_ + "KVRpaths.txt"; }
+    QString exampleFolder() const { return applicationFolder_ + "example/"; }
+    const QString& applicationFolder() const { return applicationFolder_; }
+
+  private:
+    bool readFile(Ui& ui);
+    void readWithoutMessages();
+    void write(Ui& ui);
+
+    QString applicationFolder_;
+    QString settingsFolder_;
+    std::array<QString, 4> folders_;
+    bool read_ = false;
+    bool writeFailed_ = false;
+};
+
+}  // namespace kvr
