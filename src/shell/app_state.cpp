@@ -2,6 +2,6 @@
 
 namespace kvr {
 
-void AppState::resetEntries() {}
+void AppState::resetEntries() { ClearInitCalEntries(initCal); }
 
 }  // namespace kvr

@@ -3,20 +3,30 @@
 #include <QString>
 
 #include "data/data_file_set.h"
+#include "data/paths_file.h"
+#include "forms/calibration/calibration_record.h"
+#include "forms/calibration/init_cal_entries.h"
 #include "print/page_toolkit.h"
 
 namespace kvr {
 
 // What the main window and the dialogs keep between commands.
 struct AppState {
-    QString applicationFolder;  // the executable's folder
+    // applicationFolder: the executable's folder, with its trailing separator.
+    explicit AppState(const QString& applicationFolder)
+        : applicationFolder(applicationFolder), folders(applicationFolder) {}
+
+    QString applicationFolder;
+    RememberedFolders folders;
     DataFileSet files;
     PageGrid pageGrid;
     bool printerChosen = false;
     int printerIndex = 0;  // in the system's printer list at the last choice
+    CalibrationLevels levels;
     bool initCalConfirmed = false;
     bool missingSampleFile = false;
     int form4HeaderIndex = 0;  // sample whose header the last Form IV command found complete
+    InitCalEntries initCal;
 
     // Empties every entry dialog's values that belong to the data file set.
     void resetEntries();

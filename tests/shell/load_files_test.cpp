@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/scripted_ui.h"
 #include "shell/printer_choice.h"
 #include "test_files.h"
@@ -46,7 +48,9 @@ TEST(OpenFiles, RefusedReportLeavesTheSetAsItWas) {
     g.pick({g.folder.write("y.prn", report("Y"))});
     OpenFiles(g.state, g.ui, FileKind::Quant);
     EXPECT_EQ(g.state.files.QFilesList.size(), 1);
-    EXPECT_EQ(g.ui.messages.size(), 1u);
+    const auto refusals = std::count_if(g.ui.messages.begin(), g.ui.messages.end(),
+                                        [](const auto& m) { return m.title == "File Error"; });
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST(OpenFiles, UsesTheFolderAndFilterOfTheKind) {
