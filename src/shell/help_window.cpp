@@ -1,0 +1,119 @@
+#include "shell/help_window.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+// The topics are linked into a static library; nothing else would pull them in.
+static void initHelpTopics() {
+    Q_INIT_RESOURCE(help);
+}
+
+namespace kvr {
+
+namespace {
+
+constexpr int kContentsContext = 10;  // the main window's topic lists all others
+constexpr char kHelpContextProperty[] = "helpContext";
+
+// A topic that is not there, asked for by context or by a link, gets a short
+// page of its own address, so that going back and forth works as for any topic.
+class TopicBrowser : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || resource.isValid()) return resource;
+        return QString(
+                   "<html><head><title>No help topic</title></head><body>"
+                   "<h1>No help topic</h1>"
+                   "<p>There is no help topic for this window (help context %1).</p>"
+                   "<p><a href=\"%2.html\">KVR Forms</a></p></body></html>")
+            .arg(QFileInfo(name.path()).baseName())
+            .arg(kContentsContext);
+    }
+};
+
+}  // namespace
+
+THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    initHelpTopics();
+    setObjectName("HelpWindow");
+    browser_ = new TopicBrowser(this);
+    browser_->setSearchPaths({":/help"});
+    browser_->setOpenExternalLinks(true);
+
+    auto* back = new QPushButton("Back", this);
+    auto* contents = new QPushButton("Contents", this);
+    back->setEnabled(false);
+    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    connect(contents, &QPushButton::clicked, this, [this] { openContext(kContentsContext); });
+    connect(browser_, &QTextBrowser::sourceChanged, this, &THelpWindow::updateCaption);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back);
+    buttons->addWidget(contents);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+    resize(600, 520);
+    updateCaption();
+}
+
+QString THelpWindow::topicPath(int context) {
+    return QString(":/help/%1.html").arg(context);
+}
+
+void THelpWindow::openContext(int context) {
+    browser_->setSource(QUrl("qrc" + topicPath(context)));
+    updateCaption();
+}
+
+void THelpWindow::showContext(int context) {
+    openContext(context);
+    show();
+    raise();
+    activateWindow();
+}
+
+QString THelpWindow::topicTitle() const {
+    return browser_->documentTitle();
+}
+
+void THelpWindow::updateCaption() {
+    const QString title = topicTitle();
+    setWindowTitle(title.isEmpty() ? QString("KVR Forms Help") : "KVR Forms Help - " + title);
+}
+
+void SetHelpContext(QWidget* widget, int context) {
+    widget->setProperty(kHelpContextProperty, context);
+}
+
+int HelpContextOf(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        const int context = widget->property(kHelpContextProperty).toInt();
+        if (context > 0) return context;
+    }
+    return 0;
+}
+
+void InstallHelpKey(QWidget* window, int context, Ui& ui) {
+    SetHelpContext(window, context);
+    auto* key = new QShortcut(QKeySequence::HelpContents, window);
+    key->setObjectName("HelpKey");
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, window, [window, &ui] {
+        const QWidget* focus = QApplication::focusWidget();
+        ui.showHelp(HelpContextOf(focus && window->isAncestorOf(focus) ? focus : window));
+    });
+}
+
+}  // namespace kvr
