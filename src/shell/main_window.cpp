@@ -5,7 +5,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "shell/about_box.h"
 #include "shell/files_dialog.h"
+#include "shell/help_window.h"
 #include "shell/load_files.h"
 
 namespace kvr {
@@ -13,6 +15,7 @@ namespace kvr {
 namespace {
 
 constexpr int kMainHelpContext = 10;
+constexpr int kFilesHelpContext = 105;
 
 }  // namespace
 
@@ -22,12 +25,22 @@ TKVRForm::TKVRForm(AppState& state, QWidget* parent)
     resize(544, 375);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    filesDlg_ = new TFilesDlg(state_, ui_, nullptr, this);
-    connect(filesDlg_, &TFilesDlg::finishedLoading, this, &QWidget::show);
+    help_ = new THelpWindow(this);
+    ui_.setHelpHandler([this](int context) { help_->showContext(context); });
+    InstallHelpKey(this, kMainHelpContext, ui_);
+    createDialogs();
     buildMenu();
 }
 
 TKVRForm::~TKVRForm() = default;
+
+// The dialogs live as long as the main window and keep their contents between uses.
+void TKVRForm::createDialogs() {
+    filesDlg_ = new TFilesDlg(state_, ui_, nullptr, this);
+    connect(filesDlg_, &TFilesDlg::finishedLoading, this, &QWidget::show);
+    InstallHelpKey(filesDlg_, kFilesHelpContext, ui_);
+    aboutBox_ = new TAboutBox(this);
+}
 
 void TKVRForm::buildMenu() {
     QMenuBar* bar = menuBar();
@@ -73,7 +86,7 @@ void TKVRForm::SelectPrinter1Click() { printer_.getPrinter(ui_); }
 
 void TKVRForm::Help1Click() { ui_.showHelp(kMainHelpContext); }
 
-void TKVRForm::About1Click() {}
+void TKVRForm::About1Click() { aboutBox_->show(); }
 
 bool TKVRForm::confirmExit() {
     if (state_.files.filesSpecified()) AskToSave(ui_);

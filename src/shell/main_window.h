@@ -11,7 +11,9 @@ class QAction;
 
 namespace kvr {
 
+class TAboutBox;
 class TFilesDlg;
+class THelpWindow;
 
 // The application's only top-level window: its menu leads to every command.
 class TKVRForm : public QMainWindow {
@@ -26,6 +28,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createDialogs();
     void buildMenu();
     void OpenClick();
     void FormIClick(bool ticMode);
@@ -38,7 +41,9 @@ private:
     AppState& state_;
     QtUi ui_;
     PrinterChoice printer_;
+    THelpWindow* help_;
     TFilesDlg* filesDlg_;
+    TAboutBox* aboutBox_;
     bool exiting_ = false;
 };
 
