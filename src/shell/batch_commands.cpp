@@ -1,0 +1,62 @@
+#include "shell/batch_commands.h"
+
+#include "data/batch_file.h"
+#include "shell/load_files.h"
+
+namespace kvr {
+
+const char* const kSaveDialogFilter =
+    "KVR Forms (*.kvf)|*.kvf|Text Files (*.kvf;*.txt)|*.kvf;*.txt|All Files (*.*)|*.*";
+
+namespace {
+
+constexpr int kBatchFolder = RememberedFolders::BatchFiles;
+constexpr int kBatchFilterIndex = 4;
+
+}  // namespace
+
+bool WriteBatchFile(const AppState& state, const QString& path, Ui& ui) {
+    return SaveBatchFile(path, state.files, state.batchDialogs, ui);
+}
+
+SaveOutcome SaveFilesClick(AppState& state, Ui& ui) {
+    SaveFileRequest request;
+    request.filter = kSaveDialogFilter;
+    request.defaultExtension = ".kvf";
+    request.initialFolder = state.folders.GetFolder(kBatchFolder, ui);
+    const SaveFileResult pick = ui.pickSaveFile(request);
+    if (!pick.accepted) return SaveOutcome::Cancelled;
+    if (!WriteBatchFile(state, pick.file, ui)) return SaveOutcome::Failed;
+    state.folders.SaveFolder(kBatchFilterIndex, pick.file, ui);
+    ui.showMessage("", "File information saved.", MessageIcon::Information);
+    return SaveOutcome::Saved;
+}
+
+bool OfferToSave(AppState& state, Ui& ui) {
+    if (!state.files.filesSpecified() || !AskToSave(ui)) return true;
+    return SaveFilesClick(state, ui) != SaveOutcome::Failed;
+}
+
+bool RestoreBatch(AppState& state, const QString& path, Ui& ui) {
+    std::optional<BatchContents> contents = ReadBatch(path, ui);
+    if (!contents) return false;
+    ClearDataFileSet(state);
+    state.files = std::move(contents->files);
+    state.batchDialogs = std::move(contents->dialogs);
+    state.initCalConfirmed = contents->initCalConfirmed;
+    return true;
+}
+
+void RestoreFilesClick(AppState& state, Ui& ui) {
+    if (state.files.filesSpecified() && AskToSave(ui)) SaveFilesClick(state, ui);
+    OpenFileRequest request;
+    request.filter = kOpenDialogFilter;
+    request.filterIndex = kBatchFilterIndex;
+    request.initialFolder = state.folders.GetFolder(kBatchFolder, ui);
+    const OpenFileResult pick = ui.pickOpenFiles(request);
+    if (!pick.accepted || pick.files.isEmpty()) return;
+    state.folders.SaveFolder(pick.filterIndex, pick.files.first(), ui);
+    RestoreBatch(state, pick.files.first(), ui);
+}
+
+}  // namespace kvr
