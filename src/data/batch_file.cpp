@@ -268,10 +268,10 @@ std::optional<UnsavableText> FindUnsavableText(const DataFileSet& set,
     }
     for (int d = 0; d < kBatchDialogCount && !found; ++d) {
         const auto dialog = static_cast<BatchDialog>(d);
-        const QString part = dialog == BatchDialog::Form4 ? " comment, line " : " dialog, field ";
+        const QString label = dialog == BatchDialog::Form4 ? " comment, line " : " dialog, field ";
         const QStringList fields = dialogs.fields(dialog);
         for (qsizetype f = 0; f < fields.size(); ++f)
-            check(fields[f], BatchDialogName(dialog) + part + QString::number(f + 1));
+            check(fields[f], BatchDialogName(dialog) + label + QString::number(f + 1));
     }
     return found;
 }
