@@ -1,0 +1,378 @@
+#include "data/batch_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "platform/conversion.h"
+#include "platform/paths.h"
+#include "platform/text_reader.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr char kSaveFailedTitle[] = "Batch Not Saved";
+constexpr char kSaveFailed[] = "Batch file could not be saved: ";
+constexpr char kNotFoundTitle[] = "File Not Found";
+constexpr char kAborted[] = ".\nRestore will be aborted";
+
+// The header fields by index, as a refused text is named.
+// clang-format off
+constexpr std::array<const char*, kHeaderFieldCount> kHeaderFieldNames = {
+    "zrtSampleNo", "labSampleId", "labName", "contract", "labCode", "caseNo", "modRefNo",
+    "sdgNo", "matrix", "sampleWtVol", "wtVolUnits", "labFileId", "level", "dateReceived",
+    "dateAnalyzed", "percentMoisture", "gcColumn", "columnId", "dilutionFactor",
+    "soilExtractVolume", "soilAliquotVolume", "purgeVolume", "concUnits", "instrumentId",
+    "heatedPurge", "columnLength"};
+// clang-format on
+
+int indexOf(BatchDialog dialog) {
+    return static_cast<int>(dialog);
+}
+
+QString joinFields(const QStringList& fields) {
+    QString line;
+    for (const QString& field : fields) line += field + ';';
+    return line;
+}
+
+QStringList splitFields(const QString& line) {
+    QStringList fields = line.split(';');
+    if (fields.last().isEmpty()) fields.removeLast();
+    return fields;
+}
+
+// The file ended before the line the layout asks for.
+struct EndsEarly {};
+
+// The batch's lines, read in order.
+class BatchLines {
+  public:
+    explicit BatchLines(TextReader& in) : in_(in) {}
+    QString next() {
+        if (in_.atEnd()) throw EndsEarly{};
+        return in_.readLine();
+    }
+
+  private:
+    TextReader& in_;
+};
+
+// The local file a batch's path names; empty when there is none.
+QString resolveFromBatch(const QString& written, const QString& batchFolder) {
+    if (written.trimmed().isEmpty()) return {};
+    const QString local = QDir(batchFolder).filePath(written.trimmed());
+    const QString resolved = ResolveFile(local, batchFolder);
+    return resolved.isEmpty() ? resolved : QDir::cleanPath(resolved);
+}
+
+std::optional<int> countOf(const QString& line) {
+    try {
+        const int count = StrToInt(line);
+        if (count >= 0) return count;
+    } catch (const ConversionError&) {
+    }
+    return std::nullopt;
+}
+
+// Where the pre-check or the full read stopped, as the analyst is told.
+struct RestoreFault {
+    QString title;
+    QString text;
+};
+
+RestoreFault unreadableCount(const QString& line) {
+    return {kNotFoundTitle, line + " does not read properly" + kAborted};
+}
+
+RestoreFault missingFile(const QString& line) {
+    return {kNotFoundTitle, line + " does not exist" + kAborted};
+}
+
+int readCount(BatchLines& lines) {
+    const QString line = lines.next();
+    const int count = StrToInt(line);
+    if (count < 0) throw unreadableCount(line);
+    return count;
+}
+
+// Walks lines 2 to S as the layout gives them, without building anything:
+// the counts must read and every named file must be there.
+void preCheck(BatchLines& lines, const QString& batchFolder) {
+    const auto path = [&]() {
+        const QString line = lines.next();
+        if (!line.trimmed().isEmpty() && resolveFromBatch(line, batchFolder).isEmpty())
+            throw missingFile(line);
+    };
+    const auto count = [&]() {
+        const QString line = lines.next();
+        const auto value = countOf(line);
+        if (!value) throw unreadableCount(line);
+        return *value;
+    };
+    for (int i = 0; i < 3; ++i) lines.next();
+    path();  // lab blank
+    const int reports = count();
+    for (int i = 0; i < reports; ++i) path();
+    path();   // calibration
+    path();   // check calibration
+    count();  // sample records
+}
+
+// One sample record block.
+SampleRecord ReadBatchRecord(BatchLines& lines, const QString& batchFolder) {
+    SampleRecord record;
+    const QStringList first = splitFields(lines.next());
+    record.fileName = RestoredPath(first.value(0), batchFolder);
+    record.compoundCount = StrToInt(first.value(1));
+    const QStringList header = splitFields(lines.next());
+    for (int i = 0; i < kHeaderFieldCount; ++i) record.headerFields[i] = header.value(i);
+    const int tics = readCount(lines);
+    if (tics != 0) {
+        record.ticList.emplace();
+        for (int t = 0; t < tics; ++t) {
+            const QStringList cells = splitFields(lines.next());
+            TicEntry entry;
+            for (int c = 0; c < kTicColumnCount; ++c) entry.cells[c] = cells.value(c);
+            record.ticList->push_back(entry);
+        }
+    }
+    return record;
+}
+
+BatchContents readContents(BatchLines& lines, const QString& batchFolder) {
+    BatchContents contents;
+    DataFileSet& set = contents.files;
+    set.LibFileEdit = lines.next();
+    set.SurrFileEdit = lines.next();
+    set.CalFileEdit = lines.next();
+    set.LabBlankEdit = RestoredPath(lines.next(), batchFolder);
+    const int reports = readCount(lines);
+    for (int i = 0; i < reports; ++i) set.QFilesList << RestoredPath(lines.next(), batchFolder);
+    set.CalibEdit = RestoredPath(lines.next(), batchFolder);
+    set.CheckCalEdit = RestoredPath(lines.next(), batchFolder);
+
+    const int samples = readCount(lines);
+    if (samples != 0) {
+        set.sampleList.emplace();
+        for (int i = 0; i < samples; ++i)
+            set.sampleList->push_back(ReadBatchRecord(lines, batchFolder));
+    }
+
+    const QString flagCountLine = lines.next();
+    const int flagCount = StrToInt(flagCountLine);
+    const QStringList flags = splitFields(lines.next());
+    // Missing flags read as 0, but a count far beyond any lab blank is no count.
+    if (flagCount < 0 || flagCount > std::max<qsizetype>(flags.size(), kMaxCompoundLines))
+        throw unreadableCount(flagCountLine);
+    for (int k = 0; k < flagCount; ++k)
+        set.blankDetected.push_back(flags.value(k).startsWith('1') ? 1 : 0);
+
+    for (int d = 0; d < kBatchDialogCount; ++d)
+        contents.dialogs.setLine(static_cast<BatchDialog>(d), lines.next());
+    contents.initCalConfirmed = ConfirmsInitCal(contents.dialogs);
+    return contents;
+}
+
+std::optional<UnsavableText> faultIn(const QString& text, const QString& where) {
+    if (text.contains(';')) return UnsavableText{where, text, "a \";\""};
+    if (text.contains('\n') || text.contains('\r'))
+        return UnsavableText{where, text, "a line break"};
+    return std::nullopt;
+}
+
+}  // namespace
+
+QStringList BatchDialogLines::fields(BatchDialog dialog) const {
+    const Entry& entry = entries_[indexOf(dialog)];
+    return entry.fields ? *entry.fields : splitFields(entry.line);
+}
+
+void BatchDialogLines::setFields(BatchDialog dialog, const QStringList& fields) {
+    entries_[indexOf(dialog)] = {joinFields(fields), fields};
+}
+
+QString BatchDialogLines::line(BatchDialog dialog) const {
+    return entries_[indexOf(dialog)].line;
+}
+
+void BatchDialogLines::setLine(BatchDialog dialog, const QString& line) {
+    entries_[indexOf(dialog)] = {line, std::nullopt};
+}
+
+bool BatchDialogLines::isBlank(BatchDialog dialog) const {
+    return line(dialog).trimmed().isEmpty();
+}
+
+void BatchDialogLines::setForm4Comment(const QString& comment) {
+    QString text = comment;
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    QStringList lines;
+    if (!text.isEmpty())
+        for (const QString& line : text.split('\n')) lines << line.trimmed();
+    setFields(BatchDialog::Form4, lines);
+}
+
+QString BatchDialogLines::form4Comment() const {
+    return fields(BatchDialog::Form4).join('\n');
+}
+
+bool BatchDialogLines::operator==(const BatchDialogLines& other) const {
+    for (int d = 0; d < kBatchDialogCount; ++d)
+        if (entries_[d].line != other.entries_[d].line) return false;
+    return true;
+}
+
+QString BatchDialogName(BatchDialog dialog) {
+    static const char* const names[kBatchDialogCount] = {"Form II", "Form IV",  "Form V",
+                                                         "Form VI", "Form VII", "Form VIII"};
+    return names[indexOf(dialog)];
+}
+
+bool ConfirmsInitCal(const BatchDialogLines& lines) {
+    if (lines.isBlank(BatchDialog::Form6)) return false;
+    const QStringList fields = lines.fields(BatchDialog::Form6);
+    return fields.value(0) != kUnfilledDate && fields.value(1) != kUnfilledDate;
+}
+
+std::optional<UnsavableText> FindUnsavableText(const DataFileSet& set,
+                                               const BatchDialogLines& dialogs) {
+    std::optional<UnsavableText> found;
+    const auto check = [&](const QString& text, const QString& where) {
+        if (!found) found = faultIn(text, where);
+        return found.has_value();
+    };
+    check(set.LibFileEdit, "library name");
+    check(set.SurrFileEdit, "internal standard name");
+    check(set.CalFileEdit, "calibration name");
+    check(set.LabBlankEdit, "lab blank path");
+    for (qsizetype i = 0; i < set.QFilesList.size(); ++i)
+        check(set.QFilesList[i], QString("quantitation report %1").arg(i + 1));
+    check(set.CalibEdit, "calibration report path");
+    check(set.CheckCalEdit, "check calibration report path");
+    if (set.sampleList) {
+        for (size_t s = 0; s < set.sampleList->size() && !found; ++s) {
+            const SampleRecord& record = (*set.sampleList)[s];
+            const QString sample = QString("sample %1, ").arg(s + 1);
+            check(record.fileName, sample + "file name");
+            for (int h = 0; h < kHeaderFieldCount; ++h)
+                check(record.headerFields[h], sample + "header field " + kHeaderFieldNames[h]);
+            if (!record.ticList) continue;
+            for (size_t t = 0; t < record.ticList->size(); ++t)
+                for (int c = 0; c < kTicColumnCount; ++c)
+                    check((*record.ticList)[t].cells[c],
+                          sample + QString("TIC %1, column %2").arg(t + 1).arg(c + 1));
+        }
+    }
+    for (int d = 0; d < kBatchDialogCount && !found; ++d) {
+        const auto dialog = static_cast<BatchDialog>(d);
+        const QString label = dialog == BatchDialog::Form4 ? " comment, line " : " dialog, field ";
+        const QStringList fields = dialogs.fields(dialog);
+        for (qsizetype f = 0; f < fields.size(); ++f)
+            check(fields[f], BatchDialogName(dialog) + label + QString::number(f + 1));
+    }
+    return found;
+}
+
+QString DescribeUnsavableText(const UnsavableText& fault) {
+    return fault.where + " holds " + fault.fault + ": \"" + fault.text + "\"";
+}
+
+void WriteBatch(QTextStream& out, const DataFileSet& set, const BatchDialogLines& dialogs) {
+    out << kBatchMarker << '\n';
+    out << set.LibFileEdit << '\n' << set.SurrFileEdit << '\n' << set.CalFileEdit << '\n';
+    out << set.LabBlankEdit << '\n';
+    out << set.QFilesList.size() << '\n';
+    for (const QString& path : set.QFilesList) out << path << '\n';
+    out << set.CalibEdit << '\n' << set.CheckCalEdit << '\n';
+
+    const qsizetype samples = set.sampleList ? qsizetype(set.sampleList->size()) : 0;
+    out << samples << '\n';
+    for (qsizetype s = 0; s < samples; ++s) {
+        const SampleRecord& record = (*set.sampleList)[s];
+        out << joinFields({record.fileName, QString::number(record.compoundCount)}) << '\n';
+        out << joinFields(QStringList(record.headerFields.begin(), record.headerFields.end()))
+            << '\n';
+        const qsizetype tics = record.ticList ? qsizetype(record.ticList->size()) : 0;
+        out << tics << '\n';
+        for (qsizetype t = 0; t < tics; ++t) {
+            const auto& cells = (*record.ticList)[t].cells;
+            out << joinFields(QStringList(cells.begin(), cells.end())) << '\n';
+        }
+    }
+
+    out << set.blankDetected.size() << '\n';
+    for (const char flag : set.blankDetected) out << (flag ? "1;" : "0;");
+    out << '\n';
+
+    for (int d = 0; d < kBatchDialogCount; ++d)
+        out << dialogs.line(static_cast<BatchDialog>(d)) << '\n';
+}
+
+void WriteBatch(QIODevice& out, const DataFileSet& set, const BatchDialogLines& dialogs) {
+    QTextStream stream(&out);
+    WriteBatch(stream, set, dialogs);
+    stream.flush();
+}
+
+bool SaveBatchFile(const QString& path, const DataFileSet& set, const BatchDialogLines& dialogs,
+                   Ui& ui) {
+    const auto fail = [&](const QString& reason) {
+        ui.showMessage(kSaveFailedTitle, kSaveFailed + reason, MessageIcon::Error);
+        return false;
+    };
+    if (const auto fault = FindUnsavableText(set, dialogs))
+        return fail(DescribeUnsavableText(*fault));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return fail(file.errorString());
+    QTextStream out(&file);
+    WriteBatch(out, set, dialogs);
+    out.flush();
+    if (out.status() != QTextStream::Ok) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
+    if (!file.commit()) {
+        // A failed rename leaves Qt's generic text; say what did not happen.
+        const bool told =
+            file.error() != QFileDevice::NoError && file.errorString() != "Unknown error";
+        return fail(told ? file.errorString()
+                         : "the new file could not take the place of the old one");
+    }
+    return true;
+}
+
+QString RestoredPath(const QString& written, const QString& batchFolder) {
+    const QString resolved = resolveFromBatch(written, batchFolder);
+    return resolved.isEmpty() ? written : resolved;
+}
+
+std::optional<BatchContents> ReadBatch(const QString& path, Ui& ui) {
+    auto in = TextReader::open(path);
+    if (!in) return std::nullopt;
+    if (in->readLine() != kBatchMarker) {
+        ui.showMessage("Improper File Type", path + " is not a\nKVRForm saved file.",
+                       MessageIcon::Information);
+        return std::nullopt;
+    }
+    const QString batchFolder = QFileInfo(path).absolutePath();
+    BatchLines lines(*in);
+    try {
+        preCheck(lines, batchFolder);
+        in->seek(1);
+        return readContents(lines, batchFolder);
+    } catch (const EndsEarly&) {
+        ui.showMessage("Incomplete File", path + " ends early" + kAborted, MessageIcon::Error);
+    } catch (const RestoreFault& fault) {
+        ui.showMessage(fault.title, fault.text, MessageIcon::Error);
+    } catch (const ConversionError& error) {
+        ui.showMessage("Error", error.message(), MessageIcon::Error);
+    }
+    return std::nullopt;
+}
+
+}  // namespace kvr
