@@ -2,6 +2,9 @@
 
 namespace kvr {
 
-void AppState::resetEntries() { ClearInitCalEntries(initCal); }
+void AppState::resetEntries() {
+    ClearInitCalEntries(initCal);
+    batchDialogs = BatchDialogLines();
+}
 
 }  // namespace kvr

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "data/batch_file.h"
 #include "data/data_file_set.h"
 #include "data/paths_file.h"
 #include "forms/calibration/calibration_record.h"
@@ -27,6 +28,8 @@ struct AppState {
     bool missingSampleFile = false;
     int form4HeaderIndex = 0;  // sample whose header the last Form IV command found complete
     InitCalEntries initCal;
+    // The six entry dialogs' batch lines, kept as read until their dialogs take them up.
+    BatchDialogLines batchDialogs;
 
     // Empties every entry dialog's values that belong to the data file set.
     void resetEntries();
