@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "data/data_file_set.h"
+#include "forms/sample/form1_header_entries.h"
 #include "print/page_toolkit.h"
 
 namespace kvr {
@@ -17,6 +18,7 @@ struct AppState {
     bool initCalConfirmed = false;
     bool missingSampleFile = false;
     int form4HeaderIndex = 0;  // sample whose header the last Form IV command found complete
+    Form1HeaderEntries form1Header;
 };
 
 }  // namespace kvr
