@@ -1,6 +1,9 @@
+#include <QComboBox>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "data/quant_report.h"
+#include "forms/sample/form1_header_dialog.h"
 #include "forms/sample/form1_header_entries.h"
 #include "forms/sample/form1_printer.h"
 #include "platform/scripted_ui.h"
@@ -315,4 +318,36 @@ TEST(Form1Header, PrintInFormIModeIsPrintFormIOfTheCurrentSample) {
     FixedPrintTarget ticTarget(tic, grid);
     EXPECT_FALSE(PrintHeaderForm(entries, files, ticTarget, ui));
     EXPECT_EQ(tic.documentsBegun(), 0);
+}
+
+TEST(Form1HeaderDialog, ShowsASampleAndWritesEditsBack) {
+    AppState state;
+    state.files = filesOf({reportSample("ZRT101"), reportSample("ZRT102")});
+    ScriptedUi ui;
+    RecordingCanvas canvas;
+    FixedPrintTarget target(canvas, state.pageGrid);
+    state.form1Header.MaskEdit1 = "4 /1 /2009 9 :05";
+    TForm1Header dialog(state, ui, target);
+    dialog.showInMode(Form1Mode::FormI);
+
+    EXPECT_EQ(dialog.windowTitle(), "Form 1 Header");
+    auto* zrt = dialog.findChild<QComboBox*>("ZRTComboBox");
+    ASSERT_NE(zrt, nullptr);
+    EXPECT_EQ(zrt->count(), 2);
+    EXPECT_EQ(zrt->currentText(), "ZRT101");
+    auto* analyzed = dialog.findChild<QLineEdit*>("MaskEdit2");
+    EXPECT_EQ(analyzed->text(), "04/15/2009 11:20");
+    auto* received = dialog.findChild<QLineEdit*>("MaskEdit1");
+    EXPECT_EQ(received->displayText(), "4_/1_/2009 9_:05");
+    EXPECT_EQ(state.form1Header.MaskEdit1, "4 /1 /2009 9 :05");
+
+    dialog.findChild<QLineEdit*>("Edit2")->setText("68-W-01-0042");
+    EXPECT_EQ(state.form1Header.Edit2, "68-W-01-0042");
+    received->setText("04/10/2009 09:00");
+    EXPECT_EQ(state.form1Header.MaskEdit1, "04/10/2009 09:00");
+    received->clear();
+    EXPECT_EQ(state.form1Header.MaskEdit1, kUntouchedDate);
+    dialog.findChild<QComboBox*>("ComboBox2")->setCurrentText("SOIL");
+    EXPECT_EQ(state.form1Header.Edit13, "0");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("Edit13")->text(), "0");
 }
