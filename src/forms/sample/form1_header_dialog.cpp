@@ -50,9 +50,8 @@ struct ComboItems {
 };
 
 const ComboItems kComboItems[] = {
-    {matrix, {"SOIL", "SED", "WATER"}}, {wtVolUnits, {"g", "mL"}},
-    {level, {"TRACE", "LOW", "MED"}},   {concUnits, {"ug/L", "ug/kg"}},
-    {heatedPurge, {"Y", "N"}},
+    {matrix, {"SOIL", "SED", "WATER"}}, {wtVolUnits, {"g", "mL"}}, {level, {"TRACE", "LOW", "MED"}},
+    {concUnits, {"ug/L", "ug/kg"}},     {heatedPurge, {"Y", "N"}},
 };
 
 // Where a control stands: its label, the unit text after it, grid row and column pair.
@@ -92,7 +91,9 @@ constexpr Placement kPlacements[] = {
     {concUnits, "Concentration Units: (ug/l or ug/kg) ", "", 13, 1},
 };
 
-bool isDateField(int index) { return index == dateReceived || index == dateAnalyzed; }
+bool isDateField(int index) {
+    return index == dateReceived || index == dateAnalyzed;
+}
 
 // Focus that comes and goes with the window's activation or a drop-down list
 // is no entering or leaving of a control.
@@ -112,17 +113,15 @@ DropDownCombo* editableCombo(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-TForm1Header::TForm1Header(AppState& state, Ui& ui, PrintTargetSource printTarget,
-                           QWidget* parent)
+TForm1Header::TForm1Header(AppState& state, Ui& ui, PrintTargetSource printTarget, QWidget* parent)
     : QDialog(parent), state_(state), ui_(ui), printTarget_(std::move(printTarget)) {
     build();
     refresh();
 }
 
 TForm1Header::TForm1Header(AppState& state, Ui& ui, PrintTarget& printTarget, QWidget* parent)
-    : TForm1Header(state, ui, PrintTargetSource([&printTarget]() -> PrintTarget& {
-                       return printTarget;
-                   }),
+    : TForm1Header(state, ui,
+                   PrintTargetSource([&printTarget]() -> PrintTarget& { return printTarget; }),
                    parent) {}
 
 void TForm1Header::build() {
@@ -379,7 +378,9 @@ void TForm1Header::exitDateField(int index) {
     QTimer::singleShot(0, this, [this] { refusingDate_ = false; });
 }
 
-void TForm1Header::saveAll() { SaveAll(entries(), state_.files); }
+void TForm1Header::saveAll() {
+    SaveAll(entries(), state_.files);
+}
 
 void TForm1Header::print() {
     if (refusingDate_) return;
@@ -391,7 +392,9 @@ void TForm1Header::print() {
     }
 }
 
-void TForm1Header::reject() { leave(); }
+void TForm1Header::reject() {
+    leave();
+}
 
 void TForm1Header::leave() {
     saveAll();

@@ -24,8 +24,7 @@ class TForm1Header : public QDialog {
 public:
     using PrintTargetSource = std::function<PrintTarget&()>;
 
-    TForm1Header(AppState& state, Ui& ui, PrintTargetSource printTarget,
-                 QWidget* parent = nullptr);
+    TForm1Header(AppState& state, Ui& ui, PrintTargetSource printTarget, QWidget* parent = nullptr);
     TForm1Header(AppState& state, Ui& ui, PrintTarget& printTarget, QWidget* parent = nullptr);
 
     // Sets the mode with its caption and shows the dialog.

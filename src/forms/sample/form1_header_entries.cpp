@@ -55,9 +55,9 @@ const std::array<TableEntry, kHeaderFieldCount> kControlTable = {{
 
 // The defaults file's thirteen lines, in file order.
 constexpr HeaderIndex kDefaultFields[] = {
-    labName,      contract,       labCode,           caseNo,           modRefNo,
-    sdgNo,        gcColumn,       columnId,          columnLength,     dilutionFactor,
-    soilExtractVolume, soilAliquotVolume, purgeVolume,
+    labName,     contract, labCode,      caseNo,         modRefNo,          sdgNo,
+    gcColumn,    columnId, columnLength, dilutionFactor, soilExtractVolume, soilAliquotVolume,
+    purgeVolume,
 };
 
 // The common information file's seven lines, in file order.
@@ -98,7 +98,9 @@ std::optional<TextReader> openText(const QString& path, QString& error) {
     return TextReader::fromBytes(file.readAll());
 }
 
-bool untouchedDate(const QString& text) { return text.trimmed() == kUntouchedDate.trimmed(); }
+bool untouchedDate(const QString& text) {
+    return text.trimmed() == kUntouchedDate.trimmed();
+}
 
 void setZeroIfNotApplicable(QString& text) {
     if (text == kNotApplicable) text = "0";
@@ -122,7 +124,9 @@ QString Form1HeaderCaption(Form1Mode mode) {
     return mode == Form1Mode::Tic ? "Form 1 TIC Header" : "Form 1 Header";
 }
 
-int Form1HeaderHelpContext(Form1Mode mode) { return mode == Form1Mode::Tic ? 120 : 110; }
+int Form1HeaderHelpContext(Form1Mode mode) {
+    return mode == Form1Mode::Tic ? 120 : 110;
+}
 
 SampleRecord* CurrentSample(const Form1HeaderEntries& entries, DataFileSet& files) {
     if (!validSample(files, entries.currentSample)) return nullptr;
@@ -308,10 +312,10 @@ bool LoadCommonInformation(Form1HeaderEntries& entries, const QString& applicati
     QString error;
     auto lines = openText(path, error);
     if (!lines) {
-        ui.showMessage("FileError",
-                       "The common information could not be read from " + NamePart(path) +
-                           ":\n" + error,
-                       MessageIcon::Error);
+        ui.showMessage(
+            "FileError",
+            "The common information could not be read from " + NamePart(path) + ":\n" + error,
+            MessageIcon::Error);
         return false;
     }
     for (const HeaderIndex field : kCommonFields) {

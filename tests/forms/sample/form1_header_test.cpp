@@ -1,6 +1,8 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <gtest/gtest.h>
 
 #include "data/quant_report.h"
 #include "forms/sample/form1_header_dialog.h"
@@ -106,6 +108,18 @@ TEST(Form1Header, RenameFollowsTheCurrentSampleAndTheFileComboCannotBeEdited) {
     EXPECT_EQ(entries.FileComboBox, "zrt102.prn");
 }
 
+TEST(Form1Header, ResetEmptiesTheListsAndControls) {
+    DataFileSet files = filesOf({reportSample("ZRT101")});
+    Form1HeaderEntries entries;
+    ShowForm1Header(entries, files);
+    ResetForm1Header(entries);
+    EXPECT_TRUE(entries.ZRTItems.isEmpty() && entries.LabItems.isEmpty() &&
+                entries.FileItems.isEmpty());
+    EXPECT_EQ(entries.Edit1, "");
+    EXPECT_EQ(entries.ComboBox2, "");
+    EXPECT_EQ(entries.MaskEdit2, kUntouchedDate);
+}
+
 TEST(Form1Header, MatrixRules) {
     struct Case {
         QString moisture, aliquot, extract;  // Edit13, Edit15, Edit18 before
@@ -184,7 +198,9 @@ TEST(Form1Header, FindCompleteHeaderChoosesTheFirstCompleteSample) {
     };
     const Case cases[] = {
         {"lab blank complete", {completeSample("BLK"), reportSample("ZRT101")}, 0, std::nullopt},
-        {"second complete", {reportSample("ZRT101"), blankCaseNo, completeSample("ZRT103")}, 2,
+        {"second complete",
+         {reportSample("ZRT101"), blankCaseNo, completeSample("ZRT103")},
+         2,
          caseNo},
         {"untouched date counts as filled", {untouchedDate}, 0, std::nullopt},
         {"none complete", {blankCaseNo, reportSample("ZRT101")}, std::nullopt, labName},
@@ -229,7 +245,8 @@ TEST(Form1Header, DefaultsRoundTripWithLongValues) {
     ASSERT_TRUE(ReadDefaults(read, folder.folder(), ui));
     EXPECT_EQ(read.Edit1.size(), 40);
     for (int index = 0; index < kHeaderFieldCount; ++index)
-        if (index != sampleWtVol) EXPECT_EQ(HeaderControl(read, index), HeaderControl(saved, index));
+        if (index != sampleWtVol)
+            EXPECT_EQ(HeaderControl(read, index), HeaderControl(saved, index));
     EXPECT_EQ(read.Edit10, "before");
 
     // Values are trimmed; controls past the end of a short file keep their texts.
@@ -261,8 +278,7 @@ TEST(Form1Header, DefaultsFileThatCannotBeReadOrWritten) {
 
 TEST(Form1Header, CommonInformationKeepsLinesWhole) {
     TestFolder folder;
-    const QString path = folder.write("common.txt",
-                                      "Lab B  \r\nLB1\nC-9\nMod 2\nRtx-VMS\n0.25\n");
+    const QString path = folder.write("common.txt", "Lab B  \r\nLB1\nC-9\nMod 2\nRtx-VMS\n0.25\n");
     ScriptedUi ui;
     ui.openPicks.push_back({true, {path}, 1});
     Form1HeaderEntries entries;
@@ -350,4 +366,31 @@ TEST(Form1HeaderDialog, ShowsASampleAndWritesEditsBack) {
     dialog.findChild<QComboBox*>("ComboBox2")->setCurrentText("SOIL");
     EXPECT_EQ(state.form1Header.Edit13, "0");
     EXPECT_EQ(dialog.findChild<QLineEdit*>("Edit13")->text(), "0");
+}
+
+TEST(Form1HeaderDialog, LeavingAControlStoresItAndARefusedDateTakesTheFocusBack) {
+    AppState state;
+    state.files = filesOf({reportSample("ZRT101")});
+    ScriptedUi ui;
+    RecordingCanvas canvas;
+    FixedPrintTarget target(canvas, state.pageGrid);
+    TForm1Header dialog(state, ui, target);
+    dialog.showInMode(Form1Mode::FormI);
+    QApplication::setActiveWindow(&dialog);
+    const SampleRecord& sample = state.files.sampleList->front();
+
+    auto* contractEdit = static_cast<QLineEdit*>(dialog.control(contract));
+    contractEdit->setFocus();
+    contractEdit->setText("68-W-01-0042");
+    auto* received = static_cast<QLineEdit*>(dialog.control(dateReceived));
+    received->setFocus();
+    EXPECT_EQ(sample.field(contract), "68-W-01-0042");
+
+    received->setText("13/45/2009 10:00");
+    dialog.control(zrtSampleNo)->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Entry Error");
+    EXPECT_EQ(QApplication::focusWidget(), received);
+    EXPECT_EQ(sample.field(dateReceived), "");
 }
