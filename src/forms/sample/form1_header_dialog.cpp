@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -342,13 +343,18 @@ void TForm1Header::fileEdited() {
 }
 
 bool TForm1Header::eventFilter(QObject* watched, QEvent* event) {
+    const bool selector = watched == control(zrtSampleNo) || watched == control(labSampleId) ||
+                          watched == fileCombo_;
+    // Return in a selector would choose the sample whose name the text matches.
+    if (selector && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
     const bool focusIn = event->type() == QEvent::FocusIn;
     const bool focusOut = event->type() == QEvent::FocusOut;
     if ((!focusIn && !focusOut) || !movesBetweenControls(event) || refusingDate_)
         return QDialog::eventFilter(watched, event);
-    const bool savesAllOnEnter = watched == control(zrtSampleNo) ||
-                                 watched == control(labSampleId) || watched == fileCombo_ ||
-                                 watched == printButton_ || watched == okButton_;
+    const bool savesAllOnEnter = selector || watched == printButton_ || watched == okButton_;
     if (focusIn && savesAllOnEnter) saveAll();
     if (focusOut) {
         const auto found = std::find(controls_.begin(), controls_.end(), watched);
