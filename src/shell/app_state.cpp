@@ -3,6 +3,7 @@
 namespace kvr {
 
 void AppState::resetEntries() {
+    ResetForm1Header(form1Header);
     ClearInitCalEntries(initCal);
     batchDialogs = BatchDialogLines();
 }

@@ -22,34 +22,35 @@ OpenFileRequest requestFor(AppState& state, Ui& ui, FileKind kind) {
     return request;
 }
 
-// Checks and takes the picked files; the expected names change only with a
-// report that is taken.
-void checkAndTake(DataFileSet& set, Ui& ui, FileKind kind, QStringList picked) {
+}  // namespace
+
+int TakePickedFiles(DataFileSet& set, Ui& ui, FileKind kind, QStringList picked) {
+    if (picked.isEmpty()) return 0;
+    if (kind != FileKind::Quant) picked = picked.mid(0, 1);
     ExpectedNames names = set.expectedNames();
-    const QString& first = picked.first();
+    const QString first = picked.first();
     switch (kind) {
         case FileKind::LabBlank:
-            if (!CheckQuantReport(first, names, ui)) return;
+            if (!CheckQuantReport(first, names, ui)) return 0;
             TakeLabBlank(set, first);
             break;
         case FileKind::Quant:
             CheckQuantReports(picked, names, ui);
-            if (picked.isEmpty()) return;
+            if (picked.isEmpty()) return 0;
             AddQuantReports(set, picked, ui);
             break;
         case FileKind::Calibration:
-            if (!CheckCalibrationReport(first, names, ui)) return;
+            if (!CheckCalibrationReport(first, names, ui)) return 0;
             set.CalibEdit = first;
             break;
         case FileKind::CheckCalibration:
-            if (!CheckCheckCalReport(first, names, ui)) return;
+            if (!CheckCheckCalReport(first, names, ui)) return 0;
             set.CheckCalEdit = first;
             break;
     }
     set.setExpectedNames(names);
+    return static_cast<int>(picked.size());
 }
-
-}  // namespace
 
 bool AskToSave(Ui& ui) {
     return ui.askYesNo("Warning",
@@ -62,9 +63,7 @@ void OpenFiles(AppState& state, Ui& ui, FileKind kind) {
     if (!pick.accepted || pick.files.isEmpty()) return;
     state.missingSampleFile = false;
     state.folders.SaveFolder(pick.filterIndex, pick.files.first(), ui);
-    QStringList picked = pick.files;
-    if (kind != FileKind::Quant) picked = picked.mid(0, 1);
-    checkAndTake(state.files, ui, kind, picked);
+    TakePickedFiles(state.files, ui, kind, pick.files);
 }
 
 void ClearDataFileSet(AppState& state) {

@@ -16,6 +16,11 @@ extern const char* const kOpenDialogFilter;
 // report leaves the data file set as it was.
 void OpenFiles(AppState& state, Ui& ui, FileKind kind);
 
+// Checks the picked files of the kind and takes those that pass (one file for
+// every kind but quantitation reports); returns how many were taken. The
+// expected names change only with a report that is taken.
+int TakePickedFiles(DataFileSet& set, Ui& ui, FileKind kind, QStringList picked);
+
 // Empties the data file set and every entry dialog that depends on it.
 void ClearDataFileSet(AppState& state);
 

@@ -5,7 +5,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "forms/sample/form1_header_dialog.h"
 #include "shell/about_box.h"
+#include "shell/batch_commands.h"
 #include "shell/files_dialog.h"
 #include "shell/help_window.h"
 #include "shell/load_files.h"
@@ -36,9 +38,11 @@ TKVRForm::~TKVRForm() = default;
 
 // The dialogs live as long as the main window and keep their contents between uses.
 void TKVRForm::createDialogs() {
-    filesDlg_ = new TFilesDlg(state_, ui_, nullptr, this);
+    filesDlg_ = new TFilesDlg(state_, ui_, [this] { SaveFilesClick(); }, this);
     connect(filesDlg_, &TFilesDlg::finishedLoading, this, &QWidget::show);
     InstallHelpKey(filesDlg_, kFilesHelpContext, ui_);
+    form1Header_ = new TForm1Header(state_, ui_, printer_, this);
+    connect(form1Header_, &TForm1Header::exited, this, &QWidget::show);
     aboutBox_ = new TAboutBox(this);
 }
 
@@ -46,8 +50,8 @@ void TKVRForm::buildMenu() {
     QMenuBar* bar = menuBar();
     QMenu* dataFiles = bar->addMenu("Data Files");
     dataFiles->addAction("Load Files", this, &TKVRForm::OpenClick);
-    dataFiles->addAction("Save Batch")->setEnabled(false);
-    dataFiles->addAction("Restore Batch")->setEnabled(false);
+    dataFiles->addAction("Save Batch", this, &TKVRForm::SaveFilesClick);
+    dataFiles->addAction("Restore Batch", this, &TKVRForm::RestoreFilesClick);
 
     QMenu* forms = bar->addMenu("Forms");
     forms->addAction("Form 1 Volatile Organics Analysis", this, [this] { FormIClick(false); });
@@ -71,8 +75,11 @@ void TKVRForm::OpenClick() {
     filesDlg_->show();
 }
 
+void TKVRForm::SaveFilesClick() { kvr::SaveFilesClick(state_, ui_); }
+
+void TKVRForm::RestoreFilesClick() { kvr::RestoreFilesClick(state_, ui_); }
+
 void TKVRForm::FormIClick(bool ticMode) {
-    Q_UNUSED(ticMode);
     const DataFileSet& set = state_.files;
     if (!set.hasLabBlank() && set.QFilesList.isEmpty()) {
         ui_.showMessage("Files Not Specified",
@@ -80,6 +87,8 @@ void TKVRForm::FormIClick(bool ticMode) {
                         MessageIcon::None);
         return;
     }
+    hide();
+    form1Header_->showInMode(ticMode ? Form1Mode::Tic : Form1Mode::FormI);
 }
 
 void TKVRForm::SelectPrinter1Click() { printer_.getPrinter(ui_); }
@@ -88,10 +97,7 @@ void TKVRForm::Help1Click() { ui_.showHelp(kMainHelpContext); }
 
 void TKVRForm::About1Click() { aboutBox_->show(); }
 
-bool TKVRForm::confirmExit() {
-    if (state_.files.filesSpecified()) AskToSave(ui_);
-    return true;
-}
+bool TKVRForm::confirmExit() { return OfferToSave(state_, ui_); }
 
 void TKVRForm::closeEvent(QCloseEvent* event) {
     if (!confirmExit()) {

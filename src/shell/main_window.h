@@ -13,6 +13,7 @@ namespace kvr {
 
 class TAboutBox;
 class TFilesDlg;
+class TForm1Header;
 class THelpWindow;
 
 // The application's only top-level window: its menu leads to every command.
@@ -31,6 +32,8 @@ private:
     void createDialogs();
     void buildMenu();
     void OpenClick();
+    void SaveFilesClick();
+    void RestoreFilesClick();
     void FormIClick(bool ticMode);
     void SelectPrinter1Click();
     void Help1Click();
@@ -43,6 +46,7 @@ private:
     PrinterChoice printer_;
     THelpWindow* help_;
     TFilesDlg* filesDlg_;
+    TForm1Header* form1Header_;
     TAboutBox* aboutBox_;
     bool exiting_ = false;
 };

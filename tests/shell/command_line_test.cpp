@@ -3,6 +3,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "forms/sample/form1_header_entries.h"
+#include "platform/scripted_ui.h"
+#include "print/painter_canvas.h"
+#include "print/print_target.h"
+#include "shell/app_state.h"
+#include "shell/batch_commands.h"
 #include "test_files.h"
 
 namespace {
@@ -61,4 +67,58 @@ TEST(CommandLine, RefusalsAndUsageErrorsHaveTheirOwnStatus) {
 
     EXPECT_EQ(kvrforms({"print", "1", "--pdf", folder.path("x.pdf")}).status, 2);
     EXPECT_EQ(kvrforms({"frobnicate"}).status, 2);
+}
+
+TEST(CommandLine, LoadThenPrintGivesTheDesktopPages) {
+    TestFolder folder;
+    const QString batch = folder.path("b.kvf");
+    const ProgramRun load = kvrforms({"load", "--blank", kExample + "/blank.prn", "--quant",
+                                      kExample + "/zrt102.prn", kExample + "/zrt101.prn", "--save",
+                                      batch});
+    ASSERT_EQ(load.status, 0) << load.err.toStdString();
+    const ProgramRun print = kvrforms(
+        {"print", "1", "--batch", batch, "--sample", "ZRT101", "--pdf", folder.path("cli.pdf")});
+    ASSERT_EQ(print.status, 0) << print.err.toStdString();
+
+    // The desktop program: Restore Batch, Form 1, Print Form for the second sample.
+    kvr::ScriptedUi ui;
+    kvr::AppState state(folder.folder() + "/");
+    ASSERT_TRUE(kvr::RestoreBatch(state, batch, ui));
+    kvr::ShowForm1Header(state.form1Header, state.files);
+    kvr::SelectSample(state.form1Header, state.files, 1);
+    {
+        auto canvas = kvr::PainterCanvas::pdf(folder.path("desktop.pdf"));
+        kvr::FixedPrintTarget target(*canvas, state.pageGrid);
+        ASSERT_TRUE(kvr::PrintForm1Command(state.form1Header, state.files, target, ui));
+    }
+    const QString cli = pdfText(folder.path("cli.pdf"));
+    EXPECT_TRUE(cli.contains("ZRT101"));
+    EXPECT_EQ(cli, pdfText(folder.path("desktop.pdf")));
+}
+
+TEST(CommandLine, PrintAllWritesOnePdfPerSampleAndReportsRefusals) {
+    TestFolder folder;
+    const ProgramRun run = kvrforms(
+        {"print", "all", "--batch", kExample + "/example.kvf", "--out-dir", folder.path("out")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    for (const char* sample : {"VBLK01", "ZRT101", "ZRT102", "ZRT103"}) {
+        const QString pdf = folder.path(QString("out/form1-%1.pdf").arg(sample));
+        ASSERT_TRUE(QFile::exists(pdf)) << sample;
+        EXPECT_TRUE(pdfText(pdf).contains("Lakeside Environmental Laboratory")) << sample;
+    }
+
+    // A report gone since the batch was saved: that sample is refused, the others print.
+    for (const char* name : {"blank.prn", "zrt101.prn", "zrt102.prn", "zrt103.prn", "example.kvf"})
+        QFile::copy(kExample + "/" + name, folder.path(QString("copy/") + name)) ||
+            (QDir().mkpath(folder.path("copy")) &&
+             QFile::copy(kExample + "/" + name, folder.path(QString("copy/") + name)));
+    const QString batch = folder.path("copy/example.kvf");
+    const ProgramRun restoreRefused = kvrforms({"print", "all", "--batch", batch + ".missing",
+                                                "--out-dir", folder.path("none")});
+    EXPECT_EQ(restoreRefused.status, 1);
+    ASSERT_TRUE(QFile::remove(folder.path("copy/zrt102.prn")));
+    const ProgramRun missing = kvrforms({"print", "all", "--batch", batch, "--out-dir", folder.path("out2")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.contains("zrt102.prn does not exist.\nRestore will be aborted"))
+        << missing.err.toStdString();
 }

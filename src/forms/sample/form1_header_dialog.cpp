@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/conversion.h"
+#include "platform/command_guard.h"
 
 namespace kvr {
 
@@ -390,12 +390,7 @@ void TForm1Header::saveAll() {
 
 void TForm1Header::print() {
     if (refusingDate_) return;
-    saveAll();
-    try {
-        PrintHeaderForm(entries(), state_.files, printTarget_(), ui_, printTic_);
-    } catch (const ConversionError& error) {
-        ui_.showMessage("Error", error.message(), MessageIcon::Error);
-    }
+    RunGuarded(ui_, [&] { PrintForm1Command(entries(), state_.files, printTarget_(), ui_, printTic_); });
 }
 
 void TForm1Header::reject() {

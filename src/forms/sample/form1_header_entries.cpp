@@ -332,6 +332,12 @@ bool PrintHeaderForm(const Form1HeaderEntries& entries, const DataFileSet& files
                       ui);
 }
 
+bool PrintForm1Command(const Form1HeaderEntries& entries, DataFileSet& files, PrintTarget& target,
+                       Ui& ui, const TicPagePrinter& printTic) {
+    SaveAll(entries, files);
+    return PrintHeaderForm(entries, files, target, ui, printTic);
+}
+
 void ResetForm1Header(Form1HeaderEntries& entries) {
     entries.ZRTItems.clear();
     entries.LabItems.clear();

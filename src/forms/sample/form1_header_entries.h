@@ -137,6 +137,10 @@ using TicPagePrinter =
 bool PrintHeaderForm(const Form1HeaderEntries& entries, const DataFileSet& files,
                      PrintTarget& target, Ui& ui, const TicPagePrinter& printTic = {});
 
+// Print Form: stores every control into the current sample, then prints it.
+bool PrintForm1Command(const Form1HeaderEntries& entries, DataFileSet& files, PrintTarget& target,
+                       Ui& ui, const TicPagePrinter& printTic = {});
+
 // The data file set was cleared: empty selector lists and empty controls.
 void ResetForm1Header(Form1HeaderEntries& entries);
 

@@ -1,0 +1,76 @@
+#include "shell/batch_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scripted_ui.h"
+#include "shell/load_files.h"
+#include "test_files.h"
+
+using namespace kvr;
+
+namespace {
+
+const QString kExample = KVR_EXAMPLE;
+
+struct Fixture {
+    TestFolder folder;
+    ScriptedUi ui;
+    AppState state{folder.folder() + "/"};
+
+    void loadExample() {
+        TakePickedFiles(state.files, ui, FileKind::LabBlank, {kExample + "/blank.prn"});
+        TakePickedFiles(state.files, ui, FileKind::Quant, {kExample + "/zrt101.prn"});
+        BuildSampleList(state.files, ui);
+    }
+    const ScriptedUi::Message& lastMessage() const { return ui.messages.back(); }
+};
+
+}  // namespace
+
+TEST(SaveBatch, SavesRemembersTheFolderAndSaysSo) {
+    Fixture f;
+    f.loadExample();
+    f.ui.savePicks.push_back({true, f.folder.path("b.kvf")});
+    EXPECT_EQ(SaveFilesClick(f.state, f.ui), SaveOutcome::Saved);
+    EXPECT_EQ(f.lastMessage().title, "");
+    EXPECT_EQ(f.lastMessage().text, "File information saved.");
+    EXPECT_EQ(f.ui.saveRequests.back().filter, kSaveDialogFilter);
+    EXPECT_EQ(f.state.folders.folder(RememberedFolders::BatchFiles), f.folder.folder());
+    EXPECT_EQ(SaveFilesClick(f.state, f.ui), SaveOutcome::Cancelled);
+}
+
+TEST(SaveBatch, ExitStaysAfterAFailedSaveOnly) {
+    Fixture f;
+    EXPECT_TRUE(OfferToSave(f.state, f.ui));  // no sample list: no question
+    EXPECT_TRUE(f.ui.questions.empty());
+    f.loadExample();
+    f.state.files.sampleList->at(1).field(labName) = "Smith; Jones";
+    f.ui.answers = {true, false, true};
+    f.ui.savePicks.push_back({true, f.folder.path("b.kvf")});
+    EXPECT_FALSE(OfferToSave(f.state, f.ui));
+    EXPECT_TRUE(f.lastMessage().text.startsWith("Batch file could not be saved: "));
+    EXPECT_FALSE(QFile::exists(f.folder.path("b.kvf")));
+    EXPECT_TRUE(OfferToSave(f.state, f.ui));  // No: the program may end
+    EXPECT_TRUE(OfferToSave(f.state, f.ui));  // Yes, then the save dialog cancelled
+}
+
+TEST(RestoreBatch, AsksFirstOnlyWithASampleListAndSwapsInTheWholeBatch) {
+    Fixture f;
+    f.ui.openPicks.push_back({true, {kExample + "/example.kvf"}, 4});
+    RestoreFilesClick(f.state, f.ui);
+    EXPECT_TRUE(f.ui.questions.empty());
+    EXPECT_EQ(f.ui.openRequests.back().filterIndex, 4);
+    ASSERT_TRUE(f.state.files.filesSpecified());
+    EXPECT_EQ(f.state.files.sampleList->size(), 4u);
+    EXPECT_EQ(f.state.files.sampleList->at(1).field(labName), "Lakeside Environmental Laboratory");
+    EXPECT_EQ(f.state.files.sampleList->at(1).ticList->size(), 2u);
+
+    // A refused batch leaves everything as it was.
+    const QString notBatch = f.folder.write("x.kvf", "kvrforms\n");
+    f.ui.openPicks.push_back({true, {notBatch}, 4});
+    f.ui.answers = {false};
+    RestoreFilesClick(f.state, f.ui);
+    EXPECT_EQ(f.ui.questions.size(), 1u);
+    EXPECT_EQ(f.lastMessage().title, "Improper File Type");
+    EXPECT_EQ(f.state.files.sampleList->size(), 4u);
+}
