@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -105,6 +106,8 @@ void TKVRForm::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    // The help window and the about box must not keep the program alive.
+    QApplication::quit();
 }
 
 }  // namespace kvr
