@@ -9,7 +9,7 @@
 
 // A temporary folder that tests write small report files into.
 class TestFolder {
-public:
+  public:
     QString path(const QString& name) const { return dir_.filePath(name); }
     QString folder() const { return dir_.path(); }
 
@@ -22,6 +22,6 @@ public:
         return file;
     }
 
-private:
+  private:
     QTemporaryDir dir_;
 };

@@ -26,7 +26,9 @@ void DataFileSet::setExpectedNames(const ExpectedNames& names) {
     SurrFileEdit = names.internalStandard;
 }
 
-bool SamePath(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SamePath(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 SampleRecord ReadSampleRecord(const QString& path) {
     SampleRecord record;
@@ -61,8 +63,8 @@ void AddQuantReports(DataFileSet& set, const QStringList& paths, Ui& ui) {
                 continue;
             }
         }
-        const auto at = std::upper_bound(set.QFilesList.begin(), set.QFilesList.end(), path,
-                                         lessWithoutCase);
+        const auto at =
+            std::upper_bound(set.QFilesList.begin(), set.QFilesList.end(), path, lessWithoutCase);
         const int index = static_cast<int>(at - set.QFilesList.begin());
         set.QFilesList.insert(index, path);
         if (record) {
@@ -110,6 +112,8 @@ void BuildSampleList(DataFileSet& set, Ui& ui) {
     if (!list.empty()) set.sampleList = std::move(list);
 }
 
-void ClearFiles(DataFileSet& set) { set = DataFileSet(); }
+void ClearFiles(DataFileSet& set) {
+    set = DataFileSet();
+}
 
 }  // namespace kvr

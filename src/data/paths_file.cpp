@@ -44,7 +44,9 @@ QString folderOfPick(const QString& path) {
 
 }  // namespace
 
-QString ApplicationFolder() { return QCoreApplication::applicationDirPath() + "/"; }
+QString ApplicationFolder() {
+    return QCoreApplication::applicationDirPath() + "/";
+}
 
 QString SettingsFolder(const QString& applicationFolder) {
     const QFileInfo folder(applicationFolder);
@@ -60,12 +62,18 @@ RememberedFolders::RememberedFolders(QString applicationFolder, QString settings
 
 int RememberedFolders::LineOfFilterIndex(int filterIndex) {
     switch (filterIndex) {
-        case 1: return QuantReports;        // quantitation files
-        case 2: return CalibrationReports;  // calibration files
-        case 3: return QuantReports;        // check calibration files
-        case 4: return BatchFiles;          // batch files
-        case 5: return TextFiles;           // text files
-        default: return 0;                  // all files
+        case 1:
+            return QuantReports;  // quantitation files
+        case 2:
+            return CalibrationReports;  // calibration files
+        case 3:
+            return QuantReports;  // check calibration files
+        case 4:
+            return BatchFiles;  // batch files
+        case 5:
+            return TextFiles;  // text files
+        default:
+            return 0;  // all files
     }
 }
 

@@ -9,7 +9,9 @@ namespace kvr {
 
 namespace {
 
-bool isCompoundHeading(const QString& line) { return BeginsWith(line, "compound#"); }
+bool isCompoundHeading(const QString& line) {
+    return BeginsWith(line, "compound#");
+}
 
 // The reason a report is refused, or an empty text when it is accepted.
 QString refusalOf(TextReader& report, const QString& name, ExpectedNames& names) {
@@ -54,9 +56,9 @@ void readHeaderLine(const QString& trimmed, SampleRecord& record) {
             return;
         }
         const qsizetype colon = trimmed.indexOf(':');
-        record.field(labFileId) =
-            colon >= 0 && colon < semicolon ? trimmed.mid(colon + 1, semicolon - colon - 1).trimmed()
-                                            : QString();
+        record.field(labFileId) = colon >= 0 && colon < semicolon
+                                      ? trimmed.mid(colon + 1, semicolon - colon - 1).trimmed()
+                                      : QString();
         if (TextAfterLast(trimmed, ';').mid(1, 10).toLower() == "instrument")
             record.field(instrumentId) = TextAfterLast(trimmed, ':').mid(1);
     }

@@ -10,9 +10,13 @@ namespace kvr {
 
 namespace {
 
-QString quoted(const QString& text) { return "'" + text + "'"; }
+QString quoted(const QString& text) {
+    return "'" + text + "'";
+}
 
-int twoDigitYear(int year) { return year < 50 ? 2000 + year : 1900 + year; }
+int twoDigitYear(int year) {
+    return year < 50 ? 2000 + year : 1900 + year;
+}
 
 struct TimeOfDay {
     bool ok = false;
@@ -65,9 +69,12 @@ int StrToInt(const QString& text) {
 }
 
 QDateTime StrToDateTime(const QString& text) {
-    static const QRegularExpression datePattern(R"(^(\d{1,2})/(\d{1,2})/(\d{4}|\d{1,2})(?:\s+(.*))?$)");
+    static const QRegularExpression datePattern(
+        R"(^(\d{1,2})/(\d{1,2})/(\d{4}|\d{1,2})(?:\s+(.*))?$)");
     const QString trimmed = text.trimmed();
-    const auto fail = [&]() { return ConversionError(quoted(text) + " is not a valid date and time"); };
+    const auto fail = [&]() {
+        return ConversionError(quoted(text) + " is not a valid date and time");
+    };
 
     const auto m = datePattern.match(trimmed);
     if (!m.hasMatch()) {
@@ -88,7 +95,9 @@ QDateTime StrToDateTime(const QString& text) {
     return QDateTime(date, time);
 }
 
-QString DateTimeToText(const QDateTime& value) { return value.toString("MM/dd/yyyy HH:mm"); }
+QString DateTimeToText(const QDateTime& value) {
+    return value.toString("MM/dd/yyyy HH:mm");
+}
 
 QString FormatFixed2(double value) {
     char buffer[64];

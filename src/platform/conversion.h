@@ -8,12 +8,12 @@ namespace kvr {
 
 // A text that does not convert; the message is the one the analyst sees.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     explicit ConversionError(const QString& message)
         : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& message() const { return message_; }
 
-private:
+  private:
     QString message_;
 };
 

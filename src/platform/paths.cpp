@@ -7,7 +7,9 @@ namespace kvr {
 
 namespace {
 
-bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool isFile(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
 
 }  // namespace
 
@@ -16,7 +18,9 @@ QString NamePart(const QString& path) {
     return path.mid(cut + 1);
 }
 
-QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+QString FolderOf(const QString& path) {
+    return QFileInfo(path).absolutePath();
+}
 
 QString ResolveFile(const QString& writtenPath, const QString& referringFolder) {
     const QString path = writtenPath.trimmed();

@@ -10,7 +10,7 @@ namespace kvr {
 
 // The desktop program's Ui: Qt message boxes, file and printer dialogs.
 class QtUi : public Ui {
-public:
+  public:
     explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
 
     void setParent(QWidget* parent) { parent_ = parent; }
@@ -23,7 +23,7 @@ public:
     bool runPrinterDialog(QPrinter& printer) override;
     void showHelp(int context) override;
 
-private:
+  private:
     QWidget* parent_;
     std::function<void(int)> help_;
 };

@@ -41,6 +41,8 @@ bool ScriptedUi::runPrinterDialog(QPrinter&) {
     return printerDialogAccepts;
 }
 
-void ScriptedUi::showHelp(int context) { helpContexts.push_back(context); }
+void ScriptedUi::showHelp(int context) {
+    helpContexts.push_back(context);
+}
 
 }  // namespace kvr

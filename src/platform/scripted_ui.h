@@ -11,7 +11,7 @@ namespace kvr {
 // Answers from a script and records what was asked: the tests' and the
 // command line's Ui. Unscripted questions are answered No and picks cancelled.
 class ScriptedUi : public Ui {
-public:
+  public:
     struct Message {
         QString title;
         QString text;
@@ -40,7 +40,7 @@ public:
     std::vector<int> helpContexts;
     int printerDialogs = 0;
 
-private:
+  private:
     void echo(const QString& title, const QString& text);
     QTextStream* echo_;
 };

@@ -11,7 +11,7 @@ namespace kvr {
 // UTF-8, anything else as Windows-1252, so that no byte is lost. "\r\n" and
 // "\n" both end a line; lines are kept whole whatever their length.
 class TextReader {
-public:
+  public:
     static std::optional<TextReader> open(const QString& path);
     static TextReader fromBytes(const QByteArray& bytes);
 
@@ -23,7 +23,7 @@ public:
     void rewind() { next_ = 0; }
     qsizetype lineCount() const { return lines_.size(); }
 
-private:
+  private:
     QStringList lines_;
     qsizetype next_ = 0;
 };

@@ -41,7 +41,7 @@ struct SaveFileResult {
 
 // Everything a command asks of the person.
 class Ui {
-public:
+  public:
     virtual ~Ui() = default;
     virtual void showMessage(const QString& title, const QString& text, MessageIcon icon) = 0;
     virtual bool askYesNo(const QString& title, const QString& text, MessageIcon icon) = 0;

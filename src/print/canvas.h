@@ -11,7 +11,7 @@ enum class Orientation { Portrait, Landscape };
 // in device pixels, a pen that remembers where it stands, and one current font.
 // Coordinates are pixels from the top-left corner of the printable area.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     // Printable area of the current orientation, in pixels.
@@ -60,4 +60,4 @@ public:
     int fontHeight() const { return -emPixels(); }
 };
 
-} // namespace kvr
+}  // namespace kvr

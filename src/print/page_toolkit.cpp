@@ -23,12 +23,11 @@ QStringList hyphenPieces(const QString& text) {
             start = i + 1;
         }
     }
-    if (start < text.size() || pieces.isEmpty())
-        pieces << text.mid(start);
+    if (start < text.size() || pieces.isEmpty()) pieces << text.mid(start);
     return pieces;
 }
 
-} // namespace
+}  // namespace
 
 void Page::SetupPage() {
     grid_.pixelsPerInchX = truncatePixels(canvas_.pageWidth() / 8.5);
@@ -66,8 +65,8 @@ void Page::DrawTextRight(const QString& text, double x, double y) {
     DrawText(text, x - TextWidth(text), y);
 }
 
-void Page::DrawLabelledField(const QString& label, const QString& value,
-                             double x, double y, double width) {
+void Page::DrawLabelledField(const QString& label, const QString& value, double x, double y,
+                             double width) {
     const double labelTop = y + FontHeight();
     DrawText(label, x, labelTop);
     const double lineStart = PenX() + 0.1;
@@ -92,8 +91,7 @@ void Page::WrapText(const QString& text, QStringList& lines, double width) const
         while (next < pieces.size() && TextWidth(line + pieces[next]) < width)
             line += pieces[next++];
         lines << line;
-        if (next == pieces.size())
-            return;
+        if (next == pieces.size()) return;
         rest = rest.mid(line.size());
     }
 }
@@ -134,4 +132,4 @@ double Page::PenY() const {
     return double(canvas_.penPosition().y()) / grid_.pixelsPerInchY;
 }
 
-} // namespace kvr
+}  // namespace kvr

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "print/canvas.h"
-
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+
+#include "print/canvas.h"
 
 namespace kvr {
 
@@ -18,7 +18,7 @@ struct PageGrid {
 // The drawing operations every form printer uses, in grid inches: x across
 // from the left, y down from the top of the printable area.
 class Page {
-public:
+  public:
     Page(Canvas& canvas, PageGrid& grid) : canvas_(canvas), grid_(grid) {}
 
     Canvas& canvas() const { return canvas_; }
@@ -36,8 +36,8 @@ public:
     void DrawTextRight(const QString& text, double x, double y);
     // The label standing on line y, then an underline of the given width
     // starting 0.1 in after it, with the value centred over the underline.
-    void DrawLabelledField(const QString& label, const QString& value,
-                           double x, double y, double width);
+    void DrawLabelledField(const QString& label, const QString& value, double x, double y,
+                           double width);
     // Appends the lines into which the text breaks after hyphens so that each
     // is narrower than the width. A piece between hyphens that is too wide by
     // itself gets a line of its own.
@@ -57,9 +57,9 @@ public:
 
     QPoint ToPixel(double x, double y) const;
 
-private:
+  private:
     Canvas& canvas_;
     PageGrid& grid_;
 };
 
-} // namespace kvr
+}  // namespace kvr

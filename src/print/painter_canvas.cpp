@@ -12,7 +12,7 @@ namespace {
 // The typeface's cell in font units, as Windows measures a TrueType font:
 // usWinAscent and usWinDescent of the OS/2 table over unitsPerEm of head.
 struct CellMetrics {
-    double ascent = 0;   // fractions of the em
+    double ascent = 0;  // fractions of the em
     double descent = 0;
 };
 
@@ -32,13 +32,12 @@ CellMetrics cellMetrics(const QFont& font) {
     return {metrics.ascent() / em, metrics.descent() / em};
 }
 
-} // namespace
+}  // namespace
 
 PainterCanvas::PainterCanvas() : printer_(QPrinter::HighResolution) {}
 
 PainterCanvas::~PainterCanvas() {
-    if (painter_.isActive())
-        painter_.end();
+    if (painter_.isActive()) painter_.end();
 }
 
 std::unique_ptr<PainterCanvas> PainterCanvas::pdf(const QString& fileName) {
@@ -64,19 +63,24 @@ std::unique_ptr<PainterCanvas> PainterCanvas::printer(const QString& printerName
 QString PainterCanvas::familyFor(const QString& fontName) {
     // Left to fontconfig, "Times" becomes Nimbus Roman, whose line height is
     // a fifth taller than the Times New Roman the forms' rows are sized for.
-    if (fontName.compare(u"Times", Qt::CaseInsensitive) == 0
-        || fontName.compare(u"Times New Roman", Qt::CaseInsensitive) == 0)
+    if (fontName.compare(u"Times", Qt::CaseInsensitive) == 0 ||
+        fontName.compare(u"Times New Roman", Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Serif");
     return fontName;
 }
 
-int PainterCanvas::pageWidth() const { return printer_.width(); }
-int PainterCanvas::pageHeight() const { return printer_.height(); }
-int PainterCanvas::verticalDpi() const { return printer_.logicalDpiY(); }
+int PainterCanvas::pageWidth() const {
+    return printer_.width();
+}
+int PainterCanvas::pageHeight() const {
+    return printer_.height();
+}
+int PainterCanvas::verticalDpi() const {
+    return printer_.logicalDpiY();
+}
 
 bool PainterCanvas::beginDocument() {
-    if (painter_.isActive())
-        painter_.end();
+    if (painter_.isActive()) painter_.end();
     if (!painter_.begin(&printer_)) {
         pageNumber_ = 0;
         return false;
@@ -87,15 +91,13 @@ bool PainterCanvas::beginDocument() {
 }
 
 void PainterCanvas::newPage() {
-    if (!painter_.isActive())
-        return;
+    if (!painter_.isActive()) return;
     printer_.newPage();
     ++pageNumber_;
 }
 
 void PainterCanvas::endDocument() {
-    if (painter_.isActive())
-        painter_.end();
+    if (painter_.isActive()) painter_.end();
 }
 
 void PainterCanvas::setOrientation(Orientation orientation) {
@@ -109,14 +111,12 @@ Orientation PainterCanvas::orientation() const {
 }
 
 void PainterCanvas::lineTo(int x, int y) {
-    if (painter_.isActive())
-        painter_.drawLine(pen_, QPoint(x, y));
+    if (painter_.isActive()) painter_.drawLine(pen_, QPoint(x, y));
     pen_ = {x, y};
 }
 
 void PainterCanvas::textOut(int x, int y, const QString& text) {
-    if (painter_.isActive())
-        painter_.drawText(QPoint(x, y + ascent_), text);
+    if (painter_.isActive()) painter_.drawText(QPoint(x, y + ascent_), text);
     pen_ = {x + textWidth(text), y};
 }
 
@@ -124,12 +124,13 @@ int PainterCanvas::textWidth(const QString& text) const {
     return qRound(QFontMetricsF(font_, &printer_).horizontalAdvance(text));
 }
 
-int PainterCanvas::textHeight(const QString&) const { return cellHeight_; }
+int PainterCanvas::textHeight(const QString&) const {
+    return cellHeight_;
+}
 
 void PainterCanvas::setPenWidth(int pixels) {
     penWidth_ = pixels;
-    if (painter_.isActive())
-        applyPainterState();
+    if (painter_.isActive()) applyPainterState();
 }
 
 void PainterCanvas::setFontName(const QString& name) {
@@ -159,8 +160,7 @@ void PainterCanvas::updateFont() {
     const CellMetrics cell = cellMetrics(font_);
     ascent_ = qRound(cell.ascent * em);
     cellHeight_ = qRound((cell.ascent + cell.descent) * em);
-    if (painter_.isActive())
-        painter_.setFont(font_);
+    if (painter_.isActive()) painter_.setFont(font_);
 }
 
 void PainterCanvas::applyPainterState() {
@@ -172,4 +172,4 @@ void PainterCanvas::applyPainterState() {
     painter_.setBackground(Qt::white);
 }
 
-} // namespace kvr
+}  // namespace kvr

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "print/canvas.h"
-
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
+
+#include "print/canvas.h"
 
 namespace kvr {
 
@@ -13,7 +13,7 @@ namespace kvr {
 // The painter opens at beginDocument and closes at endDocument, so the file
 // or print job exists only once a document has been begun.
 class PainterCanvas : public Canvas {
-public:
+  public:
     // A letter page at 1200 dpi, full page with no margins, so a grid inch
     // is an inch of paper.
     static std::unique_ptr<PainterCanvas> pdf(const QString& fileName);
@@ -57,7 +57,7 @@ public:
     // The family actually asked of the font system for a font name.
     static QString familyFor(const QString& fontName);
 
-private:
+  private:
     PainterCanvas();
     void updateFont();
     void applyPainterState();
@@ -75,4 +75,4 @@ private:
     int cellHeight_ = 0;  // ascent + descent in pixels
 };
 
-} // namespace kvr
+}  // namespace kvr

@@ -8,7 +8,7 @@ namespace kvr {
 // Where a form command prints: the desktop program's chosen printer, a PDF
 // file or a recording canvas.
 class PrintTarget {
-public:
+  public:
     virtual ~PrintTarget() = default;
     // Runs the printer test before a document begins (it may ask for a
     // printer) and returns the page to draw on, its grid set up.
@@ -17,14 +17,14 @@ public:
 
 // A target whose canvas is fixed: a PDF file, a named printer or a test canvas.
 class FixedPrintTarget : public PrintTarget {
-public:
+  public:
     FixedPrintTarget(Canvas& canvas, PageGrid& grid) : page_(canvas, grid) {}
     Page& preparePage(Ui&) override {
         if (page_.grid().pixelsPerInchX == 0) page_.SetupPage();
         return page_;
     }
 
-private:
+  private:
     Page page_;
 };
 

@@ -54,16 +54,14 @@ int RecordingCanvas::textHeight(const QString&) const {
 std::vector<RecordingCanvas::Text> RecordingCanvas::textsOnPage(int page) const {
     std::vector<Text> result;
     for (const Text& t : texts_)
-        if (t.page == page)
-            result.push_back(t);
+        if (t.page == page) result.push_back(t);
     return result;
 }
 
 const RecordingCanvas::Text* RecordingCanvas::findText(const QString& text, int occurrence) const {
     for (const Text& t : texts_)
-        if (t.text == text && occurrence-- == 0)
-            return &t;
+        if (t.text == text && occurrence-- == 0) return &t;
     return nullptr;
 }
 
-} // namespace kvr
+}  // namespace kvr

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "print/canvas.h"
-
 #include <QPoint>
 #include <QString>
 #include <vector>
+
+#include "print/canvas.h"
 
 namespace kvr {
 
@@ -18,7 +18,7 @@ namespace kvr {
 // 600 dpi, 5100 x 6600 px, so a grid inch is 600 px both ways; landscape
 // swaps width and height.
 class RecordingCanvas : public Canvas {
-public:
+  public:
     struct Text {
         QString text;
         QPoint at;  // top-left, pixels
@@ -81,7 +81,7 @@ public:
     // Pages of the last document begun.
     int pageCount() const { return pageNumber_; }
 
-private:
+  private:
     int width_;
     int height_;
     int dpi_;
@@ -99,4 +99,4 @@ private:
     std::vector<Line> lines_;
 };
 
-} // namespace kvr
+}  // namespace kvr

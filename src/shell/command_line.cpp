@@ -118,7 +118,8 @@ QString pdfNameFor(const QString& form, const SampleRecord& record, int position
 }
 
 int runLoad(const QStringList& args, Ui& ui) {
-    const auto options = parseOptions(args, 1, {"--blank", "--quant", "--cal", "--check", "--save"});
+    const auto options =
+        parseOptions(args, 1, {"--blank", "--quant", "--cal", "--check", "--save"});
     if (!options || !options->contains("--save")) return kUsageError;
     AppState state(ApplicationFolder());
     const std::pair<const char*, FileKind> kinds[] = {{"--blank", FileKind::LabBlank},
@@ -149,8 +150,8 @@ int runPrintFromReports(const Options& options, Ui& ui) {
     RunGuarded(ui, [&] {
         if (!blank.isEmpty() && !TakePickedFiles(state.files, ui, FileKind::LabBlank, {blank}))
             return;
-        const bool reportIsBlank =
-            !blank.isEmpty() && QFileInfo(report).absoluteFilePath() == QFileInfo(blank).absoluteFilePath();
+        const bool reportIsBlank = !blank.isEmpty() && QFileInfo(report).absoluteFilePath() ==
+                                                           QFileInfo(blank).absoluteFilePath();
         if (!reportIsBlank && !TakePickedFiles(state.files, ui, FileKind::Quant, {report})) return;
         BuildSampleList(state.files, ui);
         position = reportIsBlank ? 0 : state.files.labBlankOffset();
@@ -189,7 +190,8 @@ int runPrintAll(const Options& options, Ui& ui, QTextStream& out) {
     }
     int status = kDone;
     QStringList used;
-    for (int position = 0; position < static_cast<int>(state.files.sampleList->size()); ++position) {
+    for (int position = 0; position < static_cast<int>(state.files.sampleList->size());
+         ++position) {
         const SampleRecord& record = state.files.sampleList->at(static_cast<size_t>(position));
         const QString pdf = folder.filePath(pdfNameFor("form1", record, position, used));
         auto canvas = openCanvas(pdf, {}, ui);
@@ -210,7 +212,8 @@ int runPrint(const QStringList& args, Ui& ui, QTextStream& out) {
     const bool hasBatch = options->contains("--batch");
     const bool oneTarget = options->contains("--pdf") != options->contains("--printer");
     if (form == "all") {
-        if (!hasBatch || !options->contains("--out-dir") || options->size() != 2) return kUsageError;
+        if (!hasBatch || !options->contains("--out-dir") || options->size() != 2)
+            return kUsageError;
         return runPrintAll(*options, ui, out);
     }
     if (form != "1" || !oneTarget || options->contains("--out-dir")) return kUsageError;

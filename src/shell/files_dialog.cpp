@@ -128,6 +128,8 @@ void TFilesDlg::OkButtonClick() {
     emit finishedLoading();
 }
 
-void TFilesDlg::Button1Click() { ui_.showHelp(kHelpContext); }
+void TFilesDlg::Button1Click() {
+    ui_.showHelp(kHelpContext);
+}
 
 }  // namespace kvr

@@ -14,17 +14,17 @@ namespace kvr {
 // Load Files: builds the data file set; shown while the main window is hidden.
 class TFilesDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     TFilesDlg(AppState& state, Ui& ui, std::function<void()> saveBatch, QWidget* parent = nullptr);
 
     // Shows the set's files as they stand now.
     void refresh();
 
-signals:
+  signals:
     // OK was pressed; the main window shows itself again.
     void finishedLoading();
 
-private:
+  private:
     void OpenFiles(FileKind kind);
     void DeleteButtonClick();
     void ClearAllButtonClick();

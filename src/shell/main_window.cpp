@@ -39,7 +39,8 @@ TKVRForm::~TKVRForm() = default;
 
 // The dialogs live as long as the main window and keep their contents between uses.
 void TKVRForm::createDialogs() {
-    filesDlg_ = new TFilesDlg(state_, ui_, [this] { SaveFilesClick(); }, this);
+    filesDlg_ = new TFilesDlg(
+        state_, ui_, [this] { SaveFilesClick(); }, this);
     connect(filesDlg_, &TFilesDlg::finishedLoading, this, &QWidget::show);
     InstallHelpKey(filesDlg_, kFilesHelpContext, ui_);
     form1Header_ = new TForm1Header(state_, ui_, printer_, this);
@@ -76,9 +77,13 @@ void TKVRForm::OpenClick() {
     filesDlg_->show();
 }
 
-void TKVRForm::SaveFilesClick() { kvr::SaveFilesClick(state_, ui_); }
+void TKVRForm::SaveFilesClick() {
+    kvr::SaveFilesClick(state_, ui_);
+}
 
-void TKVRForm::RestoreFilesClick() { kvr::RestoreFilesClick(state_, ui_); }
+void TKVRForm::RestoreFilesClick() {
+    kvr::RestoreFilesClick(state_, ui_);
+}
 
 void TKVRForm::FormIClick(bool ticMode) {
     const DataFileSet& set = state_.files;
@@ -92,13 +97,21 @@ void TKVRForm::FormIClick(bool ticMode) {
     form1Header_->showInMode(ticMode ? Form1Mode::Tic : Form1Mode::FormI);
 }
 
-void TKVRForm::SelectPrinter1Click() { printer_.getPrinter(ui_); }
+void TKVRForm::SelectPrinter1Click() {
+    printer_.getPrinter(ui_);
+}
 
-void TKVRForm::Help1Click() { ui_.showHelp(kMainHelpContext); }
+void TKVRForm::Help1Click() {
+    ui_.showHelp(kMainHelpContext);
+}
 
-void TKVRForm::About1Click() { aboutBox_->show(); }
+void TKVRForm::About1Click() {
+    aboutBox_->show();
+}
 
-bool TKVRForm::confirmExit() { return OfferToSave(state_, ui_); }
+bool TKVRForm::confirmExit() {
+    return OfferToSave(state_, ui_);
+}
 
 void TKVRForm::closeEvent(QCloseEvent* event) {
     if (!confirmExit()) {

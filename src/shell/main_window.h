@@ -19,16 +19,16 @@ class THelpWindow;
 // The application's only top-level window: its menu leads to every command.
 class TKVRForm : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TKVRForm(AppState& state, QWidget* parent = nullptr);
     ~TKVRForm() override;
 
     QtUi& ui() { return ui_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void createDialogs();
     void buildMenu();
     void OpenClick();

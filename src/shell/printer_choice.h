@@ -16,7 +16,7 @@ inline bool PrinterDialogNeeded(bool printerChosen, int rememberedIndex, int cur
 
 // The desktop program's printer: the system's printers through Qt Print Support.
 class PrinterChoice : public PrintTarget {
-public:
+  public:
     explicit PrinterChoice(AppState& state);
 
     // Select Printer: the printer dialog, then the page grid of the chosen printer.
@@ -28,7 +28,7 @@ public:
     // The current printer's index in the system's printer list, -1 when it has none.
     int currentPrinterIndex() const;
 
-private:
+  private:
     AppState& state_;
     std::unique_ptr<PainterCanvas> canvas_;
     Page page_;

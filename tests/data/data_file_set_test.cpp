@@ -19,7 +19,9 @@ struct Fixture {
     ScriptedUi ui;
     DataFileSet set;
 
-    QString file(const QString& name, const QByteArray& id) { return folder.write(name, report(id)); }
+    QString file(const QString& name, const QByteArray& id) {
+        return folder.write(name, report(id));
+    }
     QStringList sampleIds() const {
         QStringList ids;
         for (const auto& record : *set.sampleList) ids << record.field(zrtSampleNo);
@@ -42,7 +44,8 @@ TEST(DataFileSet, SampleListFollowsTheListWithTheLabBlankFirst) {
     Fixture f;
     const QString blank = f.file("blank.prn", "VBLK");
     TakeLabBlank(f.set, blank);
-    AddQuantReports(f.set, {f.file("s1.prn", "S1"), f.file("s3.prn", "S3"), f.file("s2.prn", "S2")}, f.ui);
+    AddQuantReports(f.set, {f.file("s1.prn", "S1"), f.file("s3.prn", "S3"), f.file("s2.prn", "S2")},
+                    f.ui);
     BuildSampleList(f.set, f.ui);
     EXPECT_EQ(f.sampleIds(), (QStringList{"VBLK", "S1", "S2", "S3"}));
     EXPECT_EQ(f.set.blankDetected, (std::vector<char>{1, 0}));

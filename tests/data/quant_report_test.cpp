@@ -13,23 +13,28 @@ namespace {
 QByteArray compoundLines(int count) {
     QByteArray lines;
     for (int i = 1; i <= count; ++i)
-        lines += QByteArray::number(i) + ";Compound " + QByteArray::number(i) + ";1.0;a;b;;71-43-2\n";
+        lines +=
+            QByteArray::number(i) + ";Compound " + QByteArray::number(i) + ";1.0;a;b;;71-43-2\n";
     return lines;
 }
 
 QByteArray report(const QByteArray& title = "Quantitation Report   Quorvex Version 4.2",
                   const QByteArray& library = "C:\\QVX\\LIB\\VOA.LIB",
                   const QByteArray& limit = "CRQL Limit: yes", int compounds = 3) {
-    return title + "\n"
+    return title +
+           "\n"
            "Acquisition Time   Date: 04/15/2009 09:12\n"
            "Sample ID: ZRT-001\n"
            "Client Sample: LAB-17\n"
            "Sample Size: 5.0\n"
            "Lab File ID: ABC01.D; Instrument: MS3\n"
            "Calibration File: C:\\QVX\\CAL\\VOA0415.CAL\n"
-           "Compound Library: " + library + "\n"
+           "Compound Library: " +
+           library +
+           "\n"
            "Internal Standard File: C:\\QVX\\IS\\VOA.IS\n" +
-           limit + "\n\n"
+           limit +
+           "\n\n"
            "Compound#;Name;Conc;;;Q;CAS\n" +
            compoundLines(compounds) + "\nVolatile monitoring compounds\n";
 }
@@ -50,7 +55,8 @@ TEST(CheckQuantReport, RefusesWithTheMessageOfEachCheck) {
          "The library file listed in r.prn\nmust be voa.lib. r.prn will not be processed."},
         {report("Quantitation Report Version 4.2", "C:\\QVX\\LIB\\VOA.LIB", "MDL Limit: yes"),
          "r.prn must be processed using the CRQL option.\nThe file will not be processed."},
-        {report("Quantitation Report Version 4.2", "C:\\QVX\\LIB\\VOA.LIB", "CRQL Limit: 1", 301), ""},
+        {report("Quantitation Report Version 4.2", "C:\\QVX\\LIB\\VOA.LIB", "CRQL Limit: 1", 301),
+         ""},
         {report("Quantitation Report Version 4.2", "C:\\QVX\\LIB\\VOA.LIB", "CRQL Limit: 1", 302),
          "File Compound list Error"},
         {"Quantitation Report Version 4.2\nSample ID: 1\n",
@@ -84,7 +90,8 @@ TEST(CheckQuantReport, RefusesAReportThatCannotBeOpened) {
     ExpectedNames names;
     EXPECT_FALSE(CheckQuantReport(folder.path("Gone.PRN"), names, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Gone.PRN could not be opened.\nThe file will not be processed.");
+    EXPECT_EQ(ui.messages[0].text,
+              "Gone.PRN could not be opened.\nThe file will not be processed.");
 }
 
 TEST(CheckQuantReports, DropsOnlyTheRefusedOnesAndFillsNamesFromTheFirst) {
@@ -135,7 +142,8 @@ TEST(ReadSampleHeader, HeaderLineEdgeCases) {
     for (const Case& c : cases) {
         TestFolder folder;
         SampleRecord record;
-        ASSERT_TRUE(ReadSampleHeader(folder.write("r.prn", "Quant Version 4.2\n" + c.lines), record));
+        ASSERT_TRUE(
+            ReadSampleHeader(folder.write("r.prn", "Quant Version 4.2\n" + c.lines), record));
         EXPECT_EQ(record.field(c.index), c.value) << c.lines.left(40).toStdString();
         EXPECT_EQ(record.compoundCount, c.compounds) << c.lines.left(40).toStdString();
     }
@@ -156,7 +164,8 @@ TEST(ReadBlankDetected, FlagsCompoundsFoundWithoutJ) {
     TestFolder folder;
     const QString blank = folder.write(
         "blank.prn",
-        "Quant Version 4.2\nCompound#\n1;A;U0.50;;;;1\n2;B;0.80;;;J;2\n3;C;1.2;;;;3\n4;D;;;;;4\n\n5;E;9;;;;5\n");
+        "Quant Version "
+        "4.2\nCompound#\n1;A;U0.50;;;;1\n2;B;0.80;;;J;2\n3;C;1.2;;;;3\n4;D;;;;;4\n\n5;E;9;;;;5\n");
     EXPECT_EQ(ReadBlankDetected(blank), (std::vector<char>{0, 0, 1, 0}));
     EXPECT_TRUE(ReadBlankDetected(folder.write("none.prn", "no heading\n")).empty());
     EXPECT_TRUE(ReadBlankDetected(folder.path("missing.prn")).empty());

@@ -6,8 +6,8 @@ using namespace kvr;
 
 TEST(StrToFloat, AcceptsUsNumbersWithBlanksSignAndExponent) {
     const std::pair<const char*, double> cases[] = {
-        {"12.5", 12.5}, {"  -3 ", -3}, {"+0.25", 0.25}, {"1e3", 1000}, {"2.5E-2", 0.025},
-        {".5", 0.5},    {"5.", 5},     {"0", 0},
+        {"12.5", 12.5},    {"  -3 ", -3}, {"+0.25", 0.25}, {"1e3", 1000},
+        {"2.5E-2", 0.025}, {".5", 0.5},   {"5.", 5},       {"0", 0},
     };
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(StrToFloat(text), value) << text;
 }
@@ -66,8 +66,9 @@ TEST(FormatNumbers, FixedAndShortestGeneral) {
     EXPECT_EQ(FormatFixed2(13.6083), "13.61");
     EXPECT_EQ(FormatFixed2(0), "0.00");
     const std::pair<double, const char*> cases[] = {
-        {81, "81"}, {0.5, "0.5"}, {1234.5, "1234.5"}, {-2, "-2"}, {0.1 + 0.2, "0.3"},
-        {1200, "1200"}, {0.00001, "0.00001"}, {1e-6, "1E-6"}, {1e15, "1E15"},
+        {81, "81"},           {0.5, "0.5"},       {1234.5, "1234.5"},
+        {-2, "-2"},           {0.1 + 0.2, "0.3"}, {1200, "1200"},
+        {0.00001, "0.00001"}, {1e-6, "1E-6"},     {1e15, "1E15"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(FormatGeneral(value), text) << text;
 }

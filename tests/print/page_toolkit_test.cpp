@@ -1,7 +1,8 @@
 #include "print/page_toolkit.h"
-#include "print/recording_canvas.h"
 
 #include <gtest/gtest.h>
+
+#include "print/recording_canvas.h"
 
 namespace kvr {
 namespace {
@@ -15,8 +16,12 @@ struct Toolkit {
     Toolkit() { page.SetupPage(); }
 };
 
-double inchesX(int px) { return px / 600.0; }
-double inchesY(int px) { return px / 600.0; }
+double inchesX(int px) {
+    return px / 600.0;
+}
+double inchesY(int px) {
+    return px / 600.0;
+}
 
 struct GridCase {
     const char* name;
@@ -26,7 +31,9 @@ struct GridCase {
     QPoint pixel;
 };
 
-void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GridCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PageGridTest : public ::testing::TestWithParam<GridCase> {};
 
@@ -41,11 +48,13 @@ TEST_P(PageGridTest, TruncatesTheGridAndThePoint) {
     EXPECT_EQ(page.ToPixel(c.x, c.y), c.pixel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Printers, PageGridTest, ::testing::Values(
-    GridCase{"Truncated", 4800, 6350, 564, 577, 1.0, 2.5, {564, 1442}},
-    GridCase{"ExactOnPaper", 5100, 6600, 600, 600, 0.9, 1.425, {540, 855}},  // not 854
-    GridCase{"PdfLetter", 10200, 13200, 1200, 1200, 7.025, 0.333, {8430, 399}},
-    GridCase{"TowardZero", 4800, 6350, 564, 577, -0.5, -0.5, {-282, -288}}),
+INSTANTIATE_TEST_SUITE_P(
+    Printers, PageGridTest,
+    ::testing::Values(GridCase{"Truncated", 4800, 6350, 564, 577, 1.0, 2.5, {564, 1442}},
+                      GridCase{
+                          "ExactOnPaper", 5100, 6600, 600, 600, 0.9, 1.425, {540, 855}},  // not 854
+                      GridCase{"PdfLetter", 10200, 13200, 1200, 1200, 7.025, 0.333, {8430, 399}},
+                      GridCase{"TowardZero", 4800, 6350, 564, 577, -0.5, -0.5, {-282, -288}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageTest, SetupRestoresPenAndFont) {
@@ -88,7 +97,9 @@ struct NamedText {
     QString text;
 };
 
-void PrintTo(const NamedText& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NamedText& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string caseName(const ::testing::TestParamInfo<NamedText>& info) {
     return info.param.name;
@@ -124,10 +135,12 @@ TEST_P(LabelledFieldTest, LabelStandsOnTheLineAndValueIsCentred) {
     EXPECT_NEAR(inchesY(drawn->at.y()), inchesY(label->at.y()) - 0.05, 1 / 600.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, LabelledFieldTest, ::testing::Values(
-    NamedText{"Short", "ACME"},
-    NamedText{"TwiceTheUnderline", QString(68, u'W')},  // 4.65 in
-    NamedText{"Empty", QString()}), caseName);
+INSTANTIATE_TEST_SUITE_P(Values, LabelledFieldTest,
+                         ::testing::Values(NamedText{"Short", "ACME"},
+                                           NamedText{"TwiceTheUnderline",
+                                                     QString(68, u'W')},  // 4.65 in
+                                           NamedText{"Empty", QString()}),
+                         caseName);
 
 struct WrapCase {
     const char* name;
@@ -136,7 +149,9 @@ struct WrapCase {
     QStringList lines;
 };
 
-void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WrapTextTest : public ::testing::TestWithParam<WrapCase> {};
 
@@ -151,14 +166,19 @@ TEST_P(WrapTextTest, BreaksAfterHyphens) {
 const QString kLongName = "1,2-Dibromo-3-chloropropane-1,1,2-trichloro-1,2,2-trifluoroethane";
 const QString kLongPiece(50, u'x');
 
-INSTANTIATE_TEST_SUITE_P(Cases, WrapTextTest, ::testing::Values(
-    WrapCase{"Fits", "Benzene", 2.6, {"Benzene"}},
-    WrapCase{"Hyphenated", kLongName, 2.6,
-             {"1,2-Dibromo-3-chloropropane-1,1,2-", "trichloro-1,2,2-trifluoroethane"}},
-    WrapCase{"AsWideAsWidthBreaks", "abcd-efghi", 410 / 600.0, {"abcd-", "efghi"}},
-    WrapCase{"UnbreakableAlone", kLongPiece, 2.6, {kLongPiece}},
-    WrapCase{"UnbreakableInside", "ab-" + kLongPiece + "-cd", 2.6, {"ab-", kLongPiece + "-", "cd"}},
-    WrapCase{"TrailingHyphen", kLongPiece + "-", 2.6, {kLongPiece + "-"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrapTextTest,
+    ::testing::Values(
+        WrapCase{"Fits", "Benzene", 2.6, {"Benzene"}},
+        WrapCase{"Hyphenated",
+                 kLongName,
+                 2.6,
+                 {"1,2-Dibromo-3-chloropropane-1,1,2-", "trichloro-1,2,2-trifluoroethane"}},
+        WrapCase{"AsWideAsWidthBreaks", "abcd-efghi", 410 / 600.0, {"abcd-", "efghi"}},
+        WrapCase{"UnbreakableAlone", kLongPiece, 2.6, {kLongPiece}},
+        WrapCase{
+            "UnbreakableInside", "ab-" + kLongPiece + "-cd", 2.6, {"ab-", kLongPiece + "-", "cd"}},
+        WrapCase{"TrailingHyphen", kLongPiece + "-", 2.6, {kLongPiece + "-"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WrapTextTest, LinesAreNarrowerAndSpellTheName) {
@@ -180,9 +200,10 @@ TEST_P(SampleNumberBoxTest, SameBoxWhateverTheNumber) {
     Toolkit t;
     t.page.DrawSampleNumberBox(number);
 
-    const std::vector<std::pair<QPoint, QPoint>> box{
-        {{3720, 510}, {4710, 510}}, {{4710, 510}, {4710, 720}},
-        {{4710, 720}, {3720, 720}}, {{3720, 720}, {3720, 510}}};
+    const std::vector<std::pair<QPoint, QPoint>> box{{{3720, 510}, {4710, 510}},
+                                                     {{4710, 510}, {4710, 720}},
+                                                     {{4710, 720}, {3720, 720}},
+                                                     {{3720, 720}, {3720, 510}}};
     ASSERT_EQ(t.canvas.lines().size(), box.size());
     for (size_t i = 0; i < box.size(); ++i) {
         EXPECT_EQ(t.canvas.lines()[i].from, box[i].first) << i;
@@ -208,9 +229,11 @@ TEST_P(SampleNumberBoxTest, SameBoxWhateverTheNumber) {
     EXPECT_FALSE(t.canvas.fontBold());
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, SampleNumberBoxTest, ::testing::Values(
-    NamedText{"Blank", "VBLK01"}, NamedText{"Long", "ABC1234567"}, NamedText{"Empty", QString()}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Numbers, SampleNumberBoxTest,
+                         ::testing::Values(NamedText{"Blank", "VBLK01"},
+                                           NamedText{"Long", "ABC1234567"},
+                                           NamedText{"Empty", QString()}),
+                         caseName);
 
 TEST(RecordingCanvasTest, CountsPagesOfEachDocument) {
     RecordingCanvas canvas;
@@ -231,5 +254,5 @@ TEST(RecordingCanvasTest, CountsPagesOfEachDocument) {
     EXPECT_EQ(canvas.documentsEnded(), 1);
 }
 
-} // namespace
-} // namespace kvr
+}  // namespace
+}  // namespace kvr

@@ -1,11 +1,13 @@
-#include "print/page_toolkit.h"
 #include "print/painter_canvas.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "print/page_toolkit.h"
 
 namespace kvr {
 namespace {
@@ -13,8 +15,7 @@ namespace {
 QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -50,7 +51,8 @@ TEST(PainterCanvasTest, PdfIsALetterPageOfPaperInches) {
 
     const QString file = dir.filePath("page.pdf");
     const QString text = run("pdftotext", {"-layout", file, "-"});
-    for (const char* expected : {"ZRT SAMPLE NO.", "VBLK01", "Lab Name:", "ACME LABS", "Second page"})
+    for (const char* expected :
+         {"ZRT SAMPLE NO.", "VBLK01", "Lab Name:", "ACME LABS", "Second page"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
     EXPECT_EQ(text.count(u'\f'), 2);
 
@@ -88,5 +90,5 @@ TEST(PainterCanvasTest, TimesIsLiberationSerif) {
     EXPECT_EQ(PainterCanvas::familyFor("Courier New"), "Courier New");
 }
 
-} // namespace
-} // namespace kvr
+}  // namespace
+}  // namespace kvr

@@ -44,7 +44,7 @@ TEST(CommandLine, PrintsFormOneWithoutADisplay) {
     TestFolder folder;
     const QString pdf = folder.path("zrt101.pdf");
     const ProgramRun run = kvrforms({"print", "1", "--report", kExample + "/zrt101.prn", "--blank",
-                              kExample + "/blank.prn", "--pdf", pdf});
+                                     kExample + "/blank.prn", "--pdf", pdf});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QString text = pdfText(pdf);
     for (const char* expected : {"1A - FORM I VOA-1", "1B - FORM I VOA-2", "1C - FORM I VOA-3",
@@ -57,7 +57,8 @@ TEST(CommandLine, PrintsFormOneWithoutADisplay) {
 TEST(CommandLine, RefusalsAndUsageErrorsHaveTheirOwnStatus) {
     TestFolder folder;
     const QString notQuant = folder.write("notes.prn", "Lab notes\n");
-    const ProgramRun refused = kvrforms({"print", "1", "--report", notQuant, "--pdf", folder.path("x.pdf")});
+    const ProgramRun refused =
+        kvrforms({"print", "1", "--report", notQuant, "--pdf", folder.path("x.pdf")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.err.contains(
         "File Error: notes.prn does not appear to be a quantitation file.\nThe file will not be "
@@ -72,9 +73,9 @@ TEST(CommandLine, RefusalsAndUsageErrorsHaveTheirOwnStatus) {
 TEST(CommandLine, LoadThenPrintGivesTheDesktopPages) {
     TestFolder folder;
     const QString batch = folder.path("b.kvf");
-    const ProgramRun load = kvrforms({"load", "--blank", kExample + "/blank.prn", "--quant",
-                                      kExample + "/zrt102.prn", kExample + "/zrt101.prn", "--save",
-                                      batch});
+    const ProgramRun load =
+        kvrforms({"load", "--blank", kExample + "/blank.prn", "--quant", kExample + "/zrt102.prn",
+                  kExample + "/zrt101.prn", "--save", batch});
     ASSERT_EQ(load.status, 0) << load.err.toStdString();
     const ProgramRun print = kvrforms(
         {"print", "1", "--batch", batch, "--sample", "ZRT101", "--pdf", folder.path("cli.pdf")});
@@ -113,11 +114,12 @@ TEST(CommandLine, PrintAllWritesOnePdfPerSampleAndReportsRefusals) {
             (QDir().mkpath(folder.path("copy")) &&
              QFile::copy(kExample + "/" + name, folder.path(QString("copy/") + name)));
     const QString batch = folder.path("copy/example.kvf");
-    const ProgramRun restoreRefused = kvrforms({"print", "all", "--batch", batch + ".missing",
-                                                "--out-dir", folder.path("none")});
+    const ProgramRun restoreRefused =
+        kvrforms({"print", "all", "--batch", batch + ".missing", "--out-dir", folder.path("none")});
     EXPECT_EQ(restoreRefused.status, 1);
     ASSERT_TRUE(QFile::remove(folder.path("copy/zrt102.prn")));
-    const ProgramRun missing = kvrforms({"print", "all", "--batch", batch, "--out-dir", folder.path("out2")});
+    const ProgramRun missing =
+        kvrforms({"print", "all", "--batch", batch, "--out-dir", folder.path("out2")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.err.contains("zrt102.prn does not exist.\nRestore will be aborted"))
         << missing.err.toStdString();

@@ -14,7 +14,8 @@ namespace {
 
 QByteArray report(const QByteArray& id, const QByteArray& library = "C:\\LIB\\VOA.LIB") {
     return "Quant Version 4.2\nSample ID: " + id + "\nCompound Library: " + library +
-           "\nCalibration File: C:\\CAL\\VOA.CAL\nInternal Std: C:\\IS\\VOA.IS\nCompound#\n1;A;1;;;;1\n";
+           "\nCalibration File: C:\\CAL\\VOA.CAL\nInternal Std: "
+           "C:\\IS\\VOA.IS\nCompound#\n1;A;1;;;;1\n";
 }
 
 struct Fixture {
@@ -41,8 +42,9 @@ TEST(OpenFiles, RefusedReportLeavesTheSetAsItWas) {
     // A report refused after it named its files leaves the names empty, so the
     // next good report is taken.
     Fixture g;
-    g.pick({g.folder.write("x.prn", report("X", "C:\\LIB\\OTHER.LIB").replace(
-                                        "Compound#", "MDL Limit: 1\nCompound#"))});
+    g.pick({g.folder.write(
+        "x.prn",
+        report("X", "C:\\LIB\\OTHER.LIB").replace("Compound#", "MDL Limit: 1\nCompound#"))});
     OpenFiles(g.state, g.ui, FileKind::Quant);
     EXPECT_TRUE(g.state.files.LibFileEdit.isEmpty());
     g.pick({g.folder.write("y.prn", report("Y"))});

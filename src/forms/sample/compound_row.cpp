@@ -41,7 +41,8 @@ QString RoundConcentration(const QString& text, int figures) {
     const int power = scaleToFigures(value, figures);
     double whole = std::floor(value);
     if (value - whole >= 0.5) whole += 1;
-    const double rounded = power < 0 ? whole / std::pow(10.0, -power) : whole * std::pow(10.0, power);
+    const double rounded =
+        power < 0 ? whole / std::pow(10.0, -power) : whole * std::pow(10.0, power);
     QString result = FormatGeneral(rounded);
     if (result.size() == figures - 1) result += ".0";
     return negative ? "-" + result : result;
@@ -63,8 +64,8 @@ CompoundRow ReadCompoundRow(const QString& line, int compoundIndex, const BlankM
     if (row.qualifier != "U") {
         row.qualifier = FirstField(rest);
         const auto& flags = blank.blankDetected;
-        const bool inBlank = compoundIndex >= 0 &&
-                             compoundIndex < static_cast<int>(flags.size()) && flags[compoundIndex];
+        const bool inBlank = compoundIndex >= 0 && compoundIndex < static_cast<int>(flags.size()) &&
+                             flags[compoundIndex];
         if (!flags.empty() && blank.samplePosition != 0 && inBlank) row.qualifier += "B";
     }
     row.casNumber = TextAfterLast(line, ';').trimmed();

@@ -35,7 +35,7 @@ QString dateBoxInput(const QString& text) {
 
 // A combo box that says when its list is about to drop down.
 class DropDownCombo : public QComboBox {
-public:
+  public:
     using QComboBox::QComboBox;
     std::function<void()> onDropDown;
 
@@ -343,8 +343,8 @@ void TForm1Header::fileEdited() {
 }
 
 bool TForm1Header::eventFilter(QObject* watched, QEvent* event) {
-    const bool selector = watched == control(zrtSampleNo) || watched == control(labSampleId) ||
-                          watched == fileCombo_;
+    const bool selector =
+        watched == control(zrtSampleNo) || watched == control(labSampleId) || watched == fileCombo_;
     // Return in a selector would choose the sample whose name the text matches.
     if (selector && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -390,7 +390,8 @@ void TForm1Header::saveAll() {
 
 void TForm1Header::print() {
     if (refusingDate_) return;
-    RunGuarded(ui_, [&] { PrintForm1Command(entries(), state_.files, printTarget_(), ui_, printTic_); });
+    RunGuarded(ui_,
+               [&] { PrintForm1Command(entries(), state_.files, printTarget_(), ui_, printTic_); });
 }
 
 void TForm1Header::reject() {

@@ -21,7 +21,7 @@ namespace kvr {
 class TForm1Header : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     using PrintTargetSource = std::function<PrintTarget&()>;
 
     TForm1Header(AppState& state, Ui& ui, PrintTargetSource printTarget, QWidget* parent = nullptr);
@@ -37,19 +37,19 @@ public:
     // The control of header field i (a QLineEdit or a QComboBox).
     QWidget* control(int index) const { return controls_.at(static_cast<size_t>(index)); }
 
-signals:
+  signals:
     // "Exit" hid the dialog: the main window shows itself again.
     void exited();
     // "Enter TICs", TIC mode only.
     void enterTicsClicked();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Escape and the window's close box leave as "Exit" does.
     void reject() override;
 
-private:
+  private:
     void build();
     QWidget* makeControl(int index);
     QComboBox* makeSelector(const QString& name);

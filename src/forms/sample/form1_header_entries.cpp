@@ -1,7 +1,5 @@
 #include "forms/sample/form1_header_entries.h"
 
-#include "data/paths_file.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

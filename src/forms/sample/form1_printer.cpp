@@ -58,7 +58,9 @@ constexpr UnitText kUnitTexts[] = {
 constexpr double kColumnLines[] = {0.9, 2.2, 5.0, 7.2, 7.8};
 
 // The font's character height in grid inches, positive.
-double charHeight(const Page& page) { return -page.FontHeight(); }
+double charHeight(const Page& page) {
+    return -page.FontHeight();
+}
 
 QString pageTitle(int pageNumber) {
     return "1" + QString(QChar(pageNumber + 64)) + " - FORM I VOA-" + QString::number(pageNumber);

@@ -53,7 +53,8 @@ struct Printed {
     }
     int casTexts(int page) const {
         int count = 0;
-        for (const auto& text : canvas.textsOnPage(page)) count += text.text.startsWith("CAS") && text.text != "CAS NO." ? 1 : 0;
+        for (const auto& text : canvas.textsOnPage(page))
+            count += text.text.startsWith("CAS") && text.text != "CAS NO." ? 1 : 0;
         return count;
     }
 };
@@ -96,10 +97,12 @@ TEST(PrintFormI, WrappedNamesPushRowsDownAndStopAtTheLimit) {
     ASSERT_GE(printed.canvas.pageCount(), 2);
     EXPECT_LT(printed.casTexts(1), 25);
     int totalCas = 0;
-    for (int page = 1; page <= printed.canvas.pageCount(); ++page) totalCas += printed.casTexts(page);
+    for (int page = 1; page <= printed.canvas.pageCount(); ++page)
+        totalCas += printed.casTexts(page);
     EXPECT_EQ(totalCas, 30);
     for (const auto& text : printed.canvas.texts())
-        if (text.at.x() == 1380) EXPECT_LT(text.text.size() * 41, 2.6 * 600) << text.text.toStdString();
+        if (text.at.x() == 1380)
+            EXPECT_LT(text.text.size() * 41, 2.6 * 600) << text.text.toStdString();
 }
 
 TEST(PrintFormI, MissingReportPrintsNothing) {
