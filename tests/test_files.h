@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+#include <vector>
 
 // A temporary folder that tests write small report files into.
 class TestFolder {
@@ -25,3 +26,12 @@ class TestFolder {
   private:
     QTemporaryDir dir_;
 };
+
+// Files that no reader may crash or hang on: empty, binary, one 5000-character
+// line, a title and nothing more.
+inline std::vector<QByteArray> HostileContents(const QByteArray& title) {
+    QByteArray binary(4096, '\0');
+    for (int i = 0; i < binary.size(); ++i) binary[i] = char(i * 37 % 256);
+    return {"", binary, QByteArray(5000, 'n') + "\n" + QByteArray(5000, ';'), title,
+            title + "\n" + QByteArray(5000, ';') + "\n"};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -41,15 +43,6 @@ inline QByteArray CalibrationReport(
            "Compound;Levels\n"
            "   \n" +
            blocks;
-}
-
-// Files that no reader may crash or hang on: empty, binary, one 5000-character
-// line, a title and nothing more.
-inline std::vector<QByteArray> HostileContents(const QByteArray& title) {
-    QByteArray binary(4096, '\0');
-    for (int i = 0; i < binary.size(); ++i) binary[i] = char(i * 37 % 256);
-    return {"", binary, QByteArray(5000, 'n') + "\n" + QByteArray(5000, ';'), title,
-            title + "\n" + QByteArray(5000, ';') + "\n"};
 }
 
 // A picked report's check: taken without a message, or refused with the
