@@ -57,7 +57,9 @@ void TKVRForm::buildMenu() {
 
     QMenu* forms = bar->addMenu("Forms");
     forms->addAction("Form 1 Volatile Organics Analysis", this, [this] { FormIClick(false); });
-    forms->addAction("Form 1 Tentative Identified Compounds", this, [this] { FormIClick(true); });
+    // TIC entry and its printout arrive with their dialog; until then the item waits.
+    forms->addAction("Form 1 Tentative Identified Compounds", this, [this] { FormIClick(true); })
+        ->setEnabled(false);
     for (const char* later :
          {"Form 2 Monitoring Compound Recovery", "Form 4 Method Blank Summary",
           "Form 5 Instrument Performance Check", "Form 6 Initial Calibration Data",
