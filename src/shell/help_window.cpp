@@ -1,10 +1,8 @@
 #include "shell/help_window.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -19,7 +17,6 @@ namespace kvr {
 namespace {
 
 constexpr int kContentsContext = 10;  // the main window's topic lists all others
-constexpr char kHelpContextProperty[] = "helpContext";
 
 // A topic that is not there, asked for by context or by a link, gets a short
 // page of its own address, so that going back and forth works as for any topic.
@@ -91,29 +88,6 @@ QString THelpWindow::topicTitle() const {
 void THelpWindow::updateCaption() {
     const QString title = topicTitle();
     setWindowTitle(title.isEmpty() ? QString("KVR Forms Help") : "KVR Forms Help - " + title);
-}
-
-void SetHelpContext(QWidget* widget, int context) {
-    widget->setProperty(kHelpContextProperty, context);
-}
-
-int HelpContextOf(const QWidget* widget) {
-    for (; widget; widget = widget->parentWidget()) {
-        const int context = widget->property(kHelpContextProperty).toInt();
-        if (context > 0) return context;
-    }
-    return 0;
-}
-
-void InstallHelpKey(QWidget* window, int context, Ui& ui) {
-    SetHelpContext(window, context);
-    auto* key = new QShortcut(QKeySequence::HelpContents, window);
-    key->setObjectName("HelpKey");
-    key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, window, [window, &ui] {
-        const QWidget* focus = QApplication::focusWidget();
-        ui.showHelp(HelpContextOf(focus && window->isAncestorOf(focus) ? focus : window));
-    });
 }
 
 }  // namespace kvr

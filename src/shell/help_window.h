@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/ui.h"
+#include "platform/help_key.h"
 
 class QTextBrowser;
 
@@ -32,13 +32,5 @@ class THelpWindow : public QWidget {
 
     QTextBrowser* browser_;
 };
-
-// Gives a widget a help context of its own. F1 opens the context of the
-// focused widget, or of its nearest parent that has one.
-void SetHelpContext(QWidget* widget, int context);
-int HelpContextOf(const QWidget* widget);
-
-// Gives the window its help context and makes F1 in it open help through the Ui.
-void InstallHelpKey(QWidget* window, int context, Ui& ui);
 
 }  // namespace kvr

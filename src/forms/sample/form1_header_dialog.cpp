@@ -9,13 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/command_guard.h"
+#include "platform/help_key.h"
 
 namespace kvr {
 
@@ -23,6 +23,8 @@ namespace {
 
 // Qt's form of the date boxes' mask: optional digits, "_" shown for a blank.
 const QString kDateMask = QStringLiteral("00/00/0000 00:00;_");
+// The Help button's own help-key context.
+constexpr int kHelpButtonContext = 405;
 constexpr QChar kMaskBlank = u'_';
 
 // A date text as the box takes it: the blanks of digit places as "_".
@@ -192,9 +194,8 @@ void TForm1Header::build() {
     connect(helpButton, &QPushButton::clicked, this,
             [this] { ui_.showHelp(Form1HeaderHelpContext(entries().mode)); });
     connect(okButton_, &QPushButton::clicked, this, [this] { leave(); });
-    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
-    connect(helpKey, &QShortcut::activated, this,
-            [this] { ui_.showHelp(Form1HeaderHelpContext(Form1Mode::FormI)); });
+    InstallHelpKey(this, Form1HeaderHelpContext(Form1Mode::FormI), ui_);
+    SetHelpContext(helpButton, kHelpButtonContext);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {printButton_, enterButton_, loadButton, saveDefaultButton,
