@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 using namespace kvr;
 
 TEST(StrToFloat, AcceptsUsNumbersWithBlanksSignAndExponent) {
@@ -71,4 +74,24 @@ TEST(FormatNumbers, FixedAndShortestGeneral) {
         {0.00001, "0.00001"}, {1e-6, "1E-6"},     {1e15, "1E15"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(FormatGeneral(value), text) << text;
+}
+
+// The program's start-up hands the C library the user's locale; numbers are
+// still written with "." under one that writes a decimal comma.
+TEST(FormatNumbers, IgnoreTheCLibraryLocale) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = name;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const QString fixed = FormatFixed2(13.6083);
+    const QString general = FormatGeneral(0.5);
+    const QString scientific = FormatGeneral(1.5e20);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(fixed, "13.61") << comma;
+    EXPECT_EQ(general, "0.5") << comma;
+    EXPECT_EQ(scientific, "1.5E20") << comma;
 }
