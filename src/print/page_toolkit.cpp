@@ -35,6 +35,7 @@ void Page::SetupPage() {
     canvas_.setPenWidth(6);
     canvas_.setFontName(QStringLiteral("Times"));
     canvas_.setFontSize(10);
+    canvas_.setFontBold(false);
 }
 
 QPoint Page::ToPixel(double x, double y) const {

@@ -62,6 +62,7 @@ TEST(PageTest, SetupRestoresPenAndFont) {
     t.canvas.setPenWidth(12);
     t.canvas.setFontName("Courier");
     t.canvas.setFontSize(8);
+    t.canvas.setFontBold(true);
     t.page.SetupPage();
     EXPECT_EQ(t.canvas.penWidth(), 6);
     EXPECT_EQ(t.canvas.fontName(), "Times");
