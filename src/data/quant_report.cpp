@@ -102,8 +102,9 @@ std::vector<char> ReadBlankDetected(const QString& path) {
     while (!report->atEnd()) {
         const QString line = report->readLine();
         if (line.trimmed().isEmpty()) break;
-        // An empty concentration does not begin with "U": it counts as found.
-        const bool found = !FieldN(line, 3).startsWith('U') && !FieldN(line, 6).contains('J');
+        const QString concentration = FieldN(line, 3);
+        const bool found = !concentration.isEmpty() && !concentration.startsWith('U') &&
+                           !FieldN(line, 6).contains('J');
         flags.push_back(found ? 1 : 0);
     }
     return flags;

@@ -28,8 +28,7 @@ bool ReadSampleHeader(const QString& path, SampleRecord& record);
 // Moves the report past its compound heading (trimmed, "compound#"); false at the end.
 bool SkipToCompoundTable(TextReader& report);
 
-// One flag per compound line of the lab blank: 1 when its concentration does
-// not begin with "U" and its qualifier holds no "J".
+// One flag per compound line of the lab blank: 1 when found without the J qualifier.
 std::vector<char> ReadBlankDetected(const QString& path);
 
 }  // namespace kvr

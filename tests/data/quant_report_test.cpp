@@ -166,7 +166,7 @@ TEST(ReadBlankDetected, FlagsCompoundsFoundWithoutJ) {
         "blank.prn",
         "Quant Version "
         "4.2\nCompound#\n1;A;U0.50;;;;1\n2;B;0.80;;;J;2\n3;C;1.2;;;;3\n4;D;;;;;4\n\n5;E;9;;;;5\n");
-    EXPECT_EQ(ReadBlankDetected(blank), (std::vector<char>{0, 0, 1, 1}));
+    EXPECT_EQ(ReadBlankDetected(blank), (std::vector<char>{0, 0, 1, 0}));
     EXPECT_TRUE(ReadBlankDetected(folder.write("none.prn", "no heading\n")).empty());
     EXPECT_TRUE(ReadBlankDetected(folder.path("missing.prn")).empty());
 }
