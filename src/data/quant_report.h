@@ -28,7 +28,8 @@ bool ReadSampleHeader(const QString& path, SampleRecord& record);
 // Moves the report past its compound heading (trimmed, "compound#"); false at the end.
 bool SkipToCompoundTable(TextReader& report);
 
-// One flag per compound line of the lab blank: 1 when found without the J qualifier.
+// One flag per compound line of the lab blank: 1 when found without the J
+// qualifier. A line without a concentration reports nothing found.
 std::vector<char> ReadBlankDetected(const QString& path);
 
 }  // namespace kvr
