@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace kvr {
@@ -99,19 +98,17 @@ QString DateTimeToText(const QDateTime& value) {
     return value.toString("MM/dd/yyyy HH:mm");
 }
 
+// QString::asprintf writes "." whatever the process locale; QCoreApplication
+// takes the user's locale into the C library, where "%.2f" could write ",".
 QString FormatFixed2(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return QString::fromLatin1(buffer);
+    return QString::asprintf("%.2f", value);
 }
 
 QString FormatGeneral(double value) {
     if (value == 0) return "0";
-    char buffer[64];
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     if (exponent >= 15 || exponent < -5) {
-        std::snprintf(buffer, sizeof buffer, "%.14E", value);
-        QString text = QString::fromLatin1(buffer);
+        const QString text = QString::asprintf("%.14E", value);
         // 1.50000000000000E+020 -> 1.5E20
         const int e = text.indexOf('E');
         QString mantissa = text.left(e);
@@ -122,8 +119,7 @@ QString FormatGeneral(double value) {
         const int power = text.mid(e + 1).toInt();
         return mantissa + "E" + QString::number(power);
     }
-    std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, 14 - exponent), value);
-    QString text = QString::fromLatin1(buffer);
+    QString text = QString::asprintf("%.*f", std::max(0, 14 - exponent), value);
     if (text.contains('.')) {
         while (text.endsWith('0')) text.chop(1);
         if (text.endsWith('.')) text.chop(1);

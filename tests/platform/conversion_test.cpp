@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <clocale>
+
+#include "test_files.h"
+
 using namespace kvr;
 
 TEST(StrToFloat, AcceptsUsNumbersWithBlanksSignAndExponent) {
@@ -71,4 +76,26 @@ TEST(FormatNumbers, FixedAndShortestGeneral) {
         {0.00001, "0.00001"}, {1e-6, "1E-6"},     {1e15, "1E15"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(FormatGeneral(value), text) << text;
+}
+
+// The desktop program runs in the user's locale, whose C library may write
+// "," for the decimal point.
+TEST(FormatNumbers, WriteAPointInACommaLocale) {
+    TestFolder folder;
+    const QString source =
+        folder.write("comma.src",
+                     "LC_NUMERIC\ndecimal_point \"<U002C>\"\n"
+                     "thousands_sep \"<U002E>\"\ngrouping 3;3\nEND LC_NUMERIC\n");
+    QProcess::execute("localedef", {"-c", "-i", source, folder.path("comma")});
+    qputenv("LOCPATH", folder.folder().toLocal8Bit());
+    const bool comma = std::setlocale(LC_NUMERIC, "comma") != nullptr;
+    qunsetenv("LOCPATH");
+    if (!comma) GTEST_SKIP() << "no comma locale";
+    const QString fixed = FormatFixed2(13.6083);
+    const QString general = FormatGeneral(12.5);
+    const QString small = FormatGeneral(1.5e-7);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(fixed, "13.61");
+    EXPECT_EQ(general, "12.5");
+    EXPECT_EQ(small, "1.5E-7");
 }
