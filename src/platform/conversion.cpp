@@ -98,17 +98,17 @@ QString DateTimeToText(const QDateTime& value) {
     return value.toString("MM/dd/yyyy HH:mm");
 }
 
-// Numbers are written with QString::number, which always uses "." whatever
-// locale the C library was given at start-up.
+// QString::asprintf writes "." whatever the process locale; QCoreApplication
+// takes the user's locale into the C library, where "%.2f" could write ",".
 QString FormatFixed2(double value) {
-    return QString::number(value, 'f', 2);
+    return QString::asprintf("%.2f", value);
 }
 
 QString FormatGeneral(double value) {
     if (value == 0) return "0";
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     if (exponent >= 15 || exponent < -5) {
-        const QString text = QString::number(value, 'E', 14);
+        const QString text = QString::asprintf("%.14E", value);
         // 1.50000000000000E+020 -> 1.5E20
         const int e = text.indexOf('E');
         QString mantissa = text.left(e);
@@ -119,7 +119,7 @@ QString FormatGeneral(double value) {
         const int power = text.mid(e + 1).toInt();
         return mantissa + "E" + QString::number(power);
     }
-    QString text = QString::number(value, 'f', std::max(0, 14 - exponent));
+    QString text = QString::asprintf("%.*f", std::max(0, 14 - exponent), value);
     if (text.contains('.')) {
         while (text.endsWith('0')) text.chop(1);
         if (text.endsWith('.')) text.chop(1);

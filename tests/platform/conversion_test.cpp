@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <clocale>
-#include <string>
+
+#include "test_files.h"
 
 using namespace kvr;
 
@@ -76,22 +78,24 @@ TEST(FormatNumbers, FixedAndShortestGeneral) {
     for (const auto& [value, text] : cases) EXPECT_EQ(FormatGeneral(value), text) << text;
 }
 
-// The program's start-up hands the C library the user's locale; numbers are
-// still written with "." under one that writes a decimal comma.
-TEST(FormatNumbers, IgnoreTheCLibraryLocale) {
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    const char* comma = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-        if (std::setlocale(LC_NUMERIC, name)) {
-            comma = name;
-            break;
-        }
-    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+// The desktop program runs in the user's locale, whose C library may write
+// "," for the decimal point.
+TEST(FormatNumbers, WriteAPointInACommaLocale) {
+    TestFolder folder;
+    const QString source =
+        folder.write("comma.src",
+                     "LC_NUMERIC\ndecimal_point \"<U002C>\"\n"
+                     "thousands_sep \"<U002E>\"\ngrouping 3;3\nEND LC_NUMERIC\n");
+    QProcess::execute("localedef", {"-c", "-i", source, folder.path("comma")});
+    qputenv("LOCPATH", folder.folder().toLocal8Bit());
+    const bool comma = std::setlocale(LC_NUMERIC, "comma") != nullptr;
+    qunsetenv("LOCPATH");
+    if (!comma) GTEST_SKIP() << "no comma locale";
     const QString fixed = FormatFixed2(13.6083);
-    const QString general = FormatGeneral(0.5);
-    const QString scientific = FormatGeneral(1.5e20);
-    std::setlocale(LC_NUMERIC, before.c_str());
-    EXPECT_EQ(fixed, "13.61") << comma;
-    EXPECT_EQ(general, "0.5") << comma;
-    EXPECT_EQ(scientific, "1.5E20") << comma;
+    const QString general = FormatGeneral(12.5);
+    const QString small = FormatGeneral(1.5e-7);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(fixed, "13.61");
+    EXPECT_EQ(general, "12.5");
+    EXPECT_EQ(small, "1.5E-7");
 }
