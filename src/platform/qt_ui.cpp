@@ -56,6 +56,11 @@ void QtUi::showMessage(const QString& title, const QString& text, MessageIcon ic
     box.exec();
 }
 
+void QtUi::showOkCancelMessage(const QString& title, const QString& text, MessageIcon icon) {
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok | QMessageBox::Cancel, parent_);
+    box.exec();
+}
+
 bool QtUi::askYesNo(const QString& title, const QString& text, MessageIcon icon) {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent_);
     return box.exec() == QMessageBox::Yes;

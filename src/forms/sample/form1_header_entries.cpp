@@ -282,10 +282,10 @@ bool ReadDefaults(Form1HeaderEntries& entries, const QString& applicationFolder,
     QString error;
     auto lines = openText(DefaultsFilePath(applicationFolder), error);
     if (!lines) {
-        ui.showMessage("FileError",
-                       "Can't perform one of the following file operations: Open, Seek, Read, "
-                       "Close",
-                       MessageIcon::None);
+        ui.showOkCancelMessage("FileError",
+                               "Can't perform one of the following file operations: Open, Seek, "
+                               "Read, Close",
+                               MessageIcon::None);
         return false;
     }
     for (const HeaderIndex field : kDefaultFields) {

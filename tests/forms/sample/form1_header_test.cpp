@@ -268,6 +268,7 @@ TEST(Form1Header, DefaultsFileThatCannotBeReadOrWritten) {
     EXPECT_EQ(ui.messages[0].title, "FileError");
     EXPECT_EQ(ui.messages[0].text,
               "Can't perform one of the following file operations: Open, Seek, Read, Close");
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(entries.Edit1, "Lab");
 
     QDir(folder.folder()).mkdir("DefaultInfo.txt");
