@@ -72,6 +72,8 @@ OpenFileResult QtUi::pickOpenFiles(const OpenFileRequest& request) {
     dialog.setFileMode(request.multipleSelection ? QFileDialog::ExistingFiles
                                                  : QFileDialog::ExistingFile);
     prepare(dialog, request.filter, request.filterIndex, request.initialFolder);
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted) return {};
     return {true, dialog.selectedFiles(), chosenFilterIndex(dialog)};
 }

@@ -20,6 +20,8 @@ struct OpenFileRequest {
     int filterIndex = 1;
     QString initialFolder;
     bool multipleSelection = false;
+    QString fileName;          // shown in the name box at first
+    QString defaultExtension;  // added to a typed name without one
 };
 
 struct OpenFileResult {

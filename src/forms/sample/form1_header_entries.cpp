@@ -299,6 +299,8 @@ bool LoadCommonInformation(Form1HeaderEntries& entries, const QString& applicati
     OpenFileRequest request;
     request.filter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
     request.initialFolder = SettingsFolder(applicationFolder);
+    request.fileName = "DefaultInfo";
+    request.defaultExtension = "txt";
     const OpenFileResult pick = ui.pickOpenFiles(request);
     if (!pick.accepted || pick.files.isEmpty()) return false;
     const QString& path = pick.files.first();
