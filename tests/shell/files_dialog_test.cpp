@@ -22,7 +22,7 @@ QPushButton* button(const QWidget& dialog, const QString& caption) {
 }  // namespace
 
 // The main window is hidden while Load Files is shown, so only OK may leave it.
-TEST(FilesDialog, OnlyOkLeavesTheDialog) {
+TEST(FilesDialog, HasAFixedSizeAndOnlyOkLeavesIt) {
     TestFolder folder;
     AppState state(folder.folder() + "/");
     ScriptedUi ui;
@@ -30,6 +30,7 @@ TEST(FilesDialog, OnlyOkLeavesTheDialog) {
     int finished = 0;
     QObject::connect(&dialog, &TFilesDlg::finishedLoading, [&] { ++finished; });
     dialog.show();
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&dialog, &escape);
