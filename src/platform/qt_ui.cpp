@@ -56,6 +56,11 @@ void QtUi::showMessage(const QString& title, const QString& text, MessageIcon ic
     box.exec();
 }
 
+void QtUi::showOkCancelMessage(const QString& title, const QString& text, MessageIcon icon) {
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok | QMessageBox::Cancel, parent_);
+    box.exec();
+}
+
 bool QtUi::askYesNo(const QString& title, const QString& text, MessageIcon icon) {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent_);
     return box.exec() == QMessageBox::Yes;
@@ -67,6 +72,8 @@ OpenFileResult QtUi::pickOpenFiles(const OpenFileRequest& request) {
     dialog.setFileMode(request.multipleSelection ? QFileDialog::ExistingFiles
                                                  : QFileDialog::ExistingFile);
     prepare(dialog, request.filter, request.filterIndex, request.initialFolder);
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted) return {};
     return {true, dialog.selectedFiles(), chosenFilterIndex(dialog)};
 }

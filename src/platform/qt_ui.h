@@ -17,6 +17,7 @@ class QtUi : public Ui {
     void setHelpHandler(std::function<void(int)> handler) { help_ = std::move(handler); }
 
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override;
+    void showOkCancelMessage(const QString& title, const QString& text, MessageIcon icon) override;
     bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
     OpenFileResult pickOpenFiles(const OpenFileRequest& request) override;
     SaveFileResult pickSaveFile(const SaveFileRequest& request) override;

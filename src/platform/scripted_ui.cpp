@@ -12,6 +12,11 @@ void ScriptedUi::showMessage(const QString& title, const QString& text, MessageI
     echo(title, text);
 }
 
+void ScriptedUi::showOkCancelMessage(const QString& title, const QString& text, MessageIcon icon) {
+    messages.push_back({title, text, icon, MessageButtons::OkCancel});
+    echo(title, text);
+}
+
 bool ScriptedUi::askYesNo(const QString& title, const QString& text, MessageIcon icon) {
     questions.push_back({title, text, icon});
     if (answers.empty()) return false;

@@ -16,12 +16,14 @@ class ScriptedUi : public Ui {
         QString title;
         QString text;
         MessageIcon icon;
+        MessageButtons buttons = MessageButtons::Ok;
     };
 
     // Messages are also written to the stream, as "Title: text", when one is given.
     explicit ScriptedUi(QTextStream* echo = nullptr) : echo_(echo) {}
 
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override;
+    void showOkCancelMessage(const QString& title, const QString& text, MessageIcon icon) override;
     bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
     OpenFileResult pickOpenFiles(const OpenFileRequest& request) override;
     SaveFileResult pickSaveFile(const SaveFileRequest& request) override;

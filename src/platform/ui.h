@@ -8,6 +8,7 @@ class QPrinter;
 namespace kvr {
 
 enum class MessageIcon { None, Information, Warning, Error };
+enum class MessageButtons { Ok, OkCancel };
 
 // The title of a message that has none of its own: the program's title.
 inline constexpr char kProgramTitle[] = "KVRForms";
@@ -19,6 +20,8 @@ struct OpenFileRequest {
     int filterIndex = 1;
     QString initialFolder;
     bool multipleSelection = false;
+    QString fileName;          // shown in the name box at first
+    QString defaultExtension;  // added to a typed name without one
 };
 
 struct OpenFileResult {
@@ -44,6 +47,9 @@ class Ui {
   public:
     virtual ~Ui() = default;
     virtual void showMessage(const QString& title, const QString& text, MessageIcon icon) = 0;
+    // A message with OK and Cancel buttons whose answer nobody uses.
+    virtual void showOkCancelMessage(const QString& title, const QString& text,
+                                     MessageIcon icon) = 0;
     virtual bool askYesNo(const QString& title, const QString& text, MessageIcon icon) = 0;
     virtual OpenFileResult pickOpenFiles(const OpenFileRequest& request) = 0;
     virtual SaveFileResult pickSaveFile(const SaveFileRequest& request) = 0;

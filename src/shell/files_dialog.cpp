@@ -87,6 +87,7 @@ TFilesDlg::TFilesDlg(AppState& state, Ui& ui, std::function<void()> saveBatch, Q
     buttons->addWidget(helpButton);
     grid->addLayout(buttons, 7, 0, 1, 3);
     grid->setColumnMinimumWidth(1, 420);
+    grid->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
     okButton->setDefault(true);
     refresh();
 }

@@ -282,10 +282,10 @@ bool ReadDefaults(Form1HeaderEntries& entries, const QString& applicationFolder,
     QString error;
     auto lines = openText(DefaultsFilePath(applicationFolder), error);
     if (!lines) {
-        ui.showMessage("FileError",
-                       "Can't perform one of the following file operations: Open, Seek, Read, "
-                       "Close",
-                       MessageIcon::None);
+        ui.showOkCancelMessage("FileError",
+                               "Can't perform one of the following file operations: Open, Seek, "
+                               "Read, Close",
+                               MessageIcon::None);
         return false;
     }
     for (const HeaderIndex field : kDefaultFields) {
@@ -299,6 +299,8 @@ bool LoadCommonInformation(Form1HeaderEntries& entries, const QString& applicati
     OpenFileRequest request;
     request.filter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
     request.initialFolder = SettingsFolder(applicationFolder);
+    request.fileName = "DefaultInfo";
+    request.defaultExtension = "txt";
     const OpenFileResult pick = ui.pickOpenFiles(request);
     if (!pick.accepted || pick.files.isEmpty()) return false;
     const QString& path = pick.files.first();

@@ -268,6 +268,7 @@ TEST(Form1Header, DefaultsFileThatCannotBeReadOrWritten) {
     EXPECT_EQ(ui.messages[0].title, "FileError");
     EXPECT_EQ(ui.messages[0].text,
               "Can't perform one of the following file operations: Open, Seek, Read, Close");
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(entries.Edit1, "Lab");
 
     QDir(folder.folder()).mkdir("DefaultInfo.txt");
@@ -283,6 +284,8 @@ TEST(Form1Header, CommonInformationKeepsLinesWhole) {
     ui.openPicks.push_back({true, {path}, 1});
     Form1HeaderEntries entries;
     ASSERT_TRUE(LoadCommonInformation(entries, folder.folder(), ui));
+    EXPECT_EQ(ui.openRequests.back().fileName, "DefaultInfo");
+    EXPECT_EQ(ui.openRequests.back().defaultExtension, "txt");
     EXPECT_EQ(entries.Edit1, "Lab B  ");
     EXPECT_EQ(entries.Edit4, "LB1");
     EXPECT_EQ(entries.Edit2, "C-9");
