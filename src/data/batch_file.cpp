@@ -355,7 +355,8 @@ std::optional<BatchContents> ReadBatch(const QString& path, Ui& ui) {
     auto in = TextReader::open(path);
     if (!in) return std::nullopt;
     if (in->readLine() != kBatchMarker) {
-        ui.showMessage("Improper File Type", path + " is not a\nKVRForm saved file.",
+        const QString fullPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+        ui.showMessage("Improper File Type", fullPath + " is not a\nKVRForm saved file.",
                        MessageIcon::Information);
         return std::nullopt;
     }

@@ -23,7 +23,7 @@ SaveOutcome SaveFilesClick(AppState& state, Ui& ui) {
     SaveFileRequest request;
     request.filter = kSaveDialogFilter;
     request.defaultExtension = ".kvf";
-    request.initialFolder = state.folders.GetFolder(kBatchFolder, ui);
+    // The save dialog starts in its own folder: only a save remembers the batch folder.
     const SaveFileResult pick = ui.pickSaveFile(request);
     if (!pick.accepted) return SaveOutcome::Cancelled;
     if (!WriteBatchFile(state, pick.file, ui)) return SaveOutcome::Failed;

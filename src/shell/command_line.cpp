@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <memory>
@@ -82,6 +83,19 @@ bool printFormOne(AppState& state, int position, Canvas& canvas, Ui& ui) {
     return printed;
 }
 
+// Restore Batch without its dialog. A batch that cannot be opened is told
+// here: the restore itself passes over it in silence.
+bool restoreBatch(AppState& state, const QString& path, Ui& ui) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ui.showMessage("File Not Found", path + " could not be opened: " + file.errorString(),
+                       MessageIcon::Error);
+        return false;
+    }
+    file.close();
+    return RestoreBatch(state, path, ui);
+}
+
 bool filesSpecified(const AppState& state, Ui& ui) {
     if (state.files.filesSpecified()) return true;
     ui.showMessage("Files Not Specified",
@@ -135,7 +149,12 @@ int runLoad(const QStringList& args, Ui& ui) {
             if (picked.isEmpty()) continue;
             if (TakePickedFiles(state.files, ui, kind, picked) < picked.size()) refused = true;
         }
+        // A report whose header does not read is told and left out of the list.
+        const qsizetype named = state.files.labBlankOffset() + state.files.QFilesList.size();
         BuildSampleList(state.files, ui);
+        const qsizetype listed =
+            state.files.sampleList ? qsizetype(state.files.sampleList->size()) : 0;
+        if (listed < named) refused = true;
     });
     if (!ok || !WriteBatchFile(state, single(*options, "--save"), ui)) return kRefused;
     return refused ? kRefused : kDone;
@@ -170,7 +189,7 @@ int runPrintFromReports(const Options& options, Ui& ui) {
 
 int runPrintOne(const Options& options, Ui& ui) {
     AppState state(ApplicationFolder());
-    if (!RestoreBatch(state, single(options, "--batch"), ui) || !filesSpecified(state, ui))
+    if (!restoreBatch(state, single(options, "--batch"), ui) || !filesSpecified(state, ui))
         return kRefused;
     const auto position = findSample(state, options.value("--sample", {"0"}).value(0), ui);
     if (!position) return kRefused;
@@ -181,7 +200,7 @@ int runPrintOne(const Options& options, Ui& ui) {
 
 int runPrintAll(const Options& options, Ui& ui, QTextStream& out) {
     AppState state(ApplicationFolder());
-    if (!RestoreBatch(state, single(options, "--batch"), ui) || !filesSpecified(state, ui))
+    if (!restoreBatch(state, single(options, "--batch"), ui) || !filesSpecified(state, ui))
         return kRefused;
     const QDir folder(single(options, "--out-dir"));
     if (!QDir().mkpath(folder.path())) {

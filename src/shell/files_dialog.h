@@ -20,6 +20,11 @@ class TFilesDlg : public QDialog {
     // Shows the set's files as they stand now.
     void refresh();
 
+  protected:
+    // Escape and the window manager's close do nothing: only OK gives the
+    // main window back.
+    void reject() override {}
+
   signals:
     // OK was pressed; the main window shows itself again.
     void finishedLoading();

@@ -290,6 +290,19 @@ TEST(ReadBatch, RefusesWithTheMessageOfTheFirstFault) {
     }
 }
 
+TEST(ReadBatch, ImproperFileNamesTheFullPath) {
+    TestFolder folder;
+    folder.write("b.kvf", "Batch\n");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.folder()));
+    ScriptedUi ui;
+    EXPECT_FALSE(ReadBatch("b.kvf", ui).has_value());
+    QDir::setCurrent(before);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, QFileInfo(folder.path("b.kvf")).absoluteFilePath() +
+                                       " is not a\nKVRForm saved file.");
+}
+
 TEST(ReadBatch, TruncatedAtEveryLineNeverRestores) {
     TestFolder folder;
     Batch b = makeBatch(folder, {"", true, 3, true, 5, true});

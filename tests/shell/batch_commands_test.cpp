@@ -32,10 +32,17 @@ TEST(SaveBatch, SavesRemembersTheFolderAndSaysSo) {
     f.loadExample();
     f.ui.savePicks.push_back({true, f.folder.path("b.kvf")});
     EXPECT_EQ(SaveFilesClick(f.state, f.ui), SaveOutcome::Saved);
+    // No paths file yet: the save reads none, so the only message is its own.
+    ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_EQ(f.lastMessage().title, "");
     EXPECT_EQ(f.lastMessage().text, "File information saved.");
     EXPECT_EQ(f.ui.saveRequests.back().filter, kSaveDialogFilter);
     EXPECT_EQ(f.state.folders.folder(RememberedFolders::BatchFiles), f.folder.folder());
+    const QString app = f.folder.folder() + "/";
+    QFile paths(f.state.folders.pathsFile());
+    ASSERT_TRUE(paths.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(paths.readAll()),
+              app + "\n" + app + "\n" + app + "\n" + f.folder.folder() + "\n");
     EXPECT_EQ(SaveFilesClick(f.state, f.ui), SaveOutcome::Cancelled);
 }
 

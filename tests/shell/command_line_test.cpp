@@ -97,6 +97,26 @@ TEST(CommandLine, LoadThenPrintGivesTheDesktopPages) {
     EXPECT_EQ(cli, pdfText(folder.path("desktop.pdf")));
 }
 
+TEST(CommandLine, LoadLeavesOutAReportWhoseDateDoesNotReadAndSaysSo) {
+    TestFolder folder;
+    QFile good(kExample + "/zrt101.prn");
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QString bad = folder.write(
+        "zrt9.prn", good.readAll().replace("Date: 04/15/2009 11:20", "Date: 13/45/2009 11:20"));
+    const QString batch = folder.path("b.kvf");
+    const ProgramRun load =
+        kvrforms({"load", "--quant", kExample + "/zrt101.prn", bad, "--save", batch});
+    EXPECT_EQ(load.status, 1);
+    EXPECT_TRUE(load.err.contains("Error: '13/45/2009 11:20' is not a valid date and time"))
+        << load.err.toStdString();
+    kvr::ScriptedUi ui;
+    kvr::AppState state(folder.folder() + "/");
+    ASSERT_TRUE(kvr::RestoreBatch(state, batch, ui));
+    EXPECT_EQ(state.files.QFilesList, QStringList{kExample + "/zrt101.prn"});
+    ASSERT_TRUE(state.files.filesSpecified());
+    EXPECT_EQ(state.files.sampleList->size(), 1u);
+}
+
 TEST(CommandLine, PrintAllWritesOnePdfPerSampleAndReportsRefusals) {
     TestFolder folder;
     const ProgramRun run = kvrforms(
@@ -108,7 +128,8 @@ TEST(CommandLine, PrintAllWritesOnePdfPerSampleAndReportsRefusals) {
         EXPECT_TRUE(pdfText(pdf).contains("Lakeside Environmental Laboratory")) << sample;
     }
 
-    // A report gone since the batch was saved: that sample is refused, the others print.
+    // A batch that is not there, then a report gone since the batch was saved:
+    // each refuses the restore, and says why.
     for (const char* name : {"blank.prn", "zrt101.prn", "zrt102.prn", "zrt103.prn", "example.kvf"})
         QFile::copy(kExample + "/" + name, folder.path(QString("copy/") + name)) ||
             (QDir().mkpath(folder.path("copy")) &&
@@ -117,6 +138,9 @@ TEST(CommandLine, PrintAllWritesOnePdfPerSampleAndReportsRefusals) {
     const ProgramRun restoreRefused =
         kvrforms({"print", "all", "--batch", batch + ".missing", "--out-dir", folder.path("none")});
     EXPECT_EQ(restoreRefused.status, 1);
+    EXPECT_TRUE(
+        restoreRefused.err.contains("File Not Found: " + batch + ".missing could not be opened: "))
+        << restoreRefused.err.toStdString();
     ASSERT_TRUE(QFile::remove(folder.path("copy/zrt102.prn")));
     const ProgramRun missing =
         kvrforms({"print", "all", "--batch", batch, "--out-dir", folder.path("out2")});

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -105,12 +106,19 @@ bool movesBetweenControls(const QEvent* event) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+// A batch file keeps each header value as a field ended by ";": a value must
+// hold neither a ";" nor a line break.
+QValidator* batchFieldValidator(QObject* parent) {
+    return new QRegularExpressionValidator(QRegularExpression("[^;\\r\\n]*"), parent);
+}
+
 DropDownCombo* editableCombo(QWidget* parent, const QString& name) {
     auto* combo = new DropDownCombo(parent);
     combo->setObjectName(name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
+    combo->setValidator(batchFieldValidator(combo));
     return combo;
 }
 
@@ -234,7 +242,10 @@ QWidget* TForm1Header::makeControl(int index) {
     } else {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
-        if (isDateField(index)) edit->setInputMask(kDateMask);
+        if (isDateField(index))
+            edit->setInputMask(kDateMask);
+        else
+            edit->setValidator(batchFieldValidator(edit));
         connect(edit, &QLineEdit::textChanged, this, [this, index] { controlEdited(index); });
         widget = edit;
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "data/quant_report.h"
@@ -398,4 +399,34 @@ TEST(Form1HeaderDialog, LeavingAControlStoresItAndARefusedDateTakesTheFocusBack)
     EXPECT_EQ(ui.messages[0].title, "Entry Error");
     EXPECT_EQ(QApplication::focusWidget(), received);
     EXPECT_EQ(sample.field(dateReceived), "");
+}
+
+TEST(Form1HeaderDialog, NoControlTakesASemicolon) {
+    TestFolder appFolder;
+    AppState state(appFolder.folder() + "/");
+    state.files = filesOf({reportSample("ZRT101")});
+    ScriptedUi ui;
+    RecordingCanvas canvas;
+    FixedPrintTarget target(canvas, state.pageGrid);
+    TForm1Header dialog(state, ui, target);
+    dialog.showInMode(Form1Mode::FormI);
+
+    std::vector<QLineEdit*> edits;
+    for (int i = 0; i < kHeaderFieldCount; ++i) {
+        QWidget* widget = dialog.control(i);
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        edits.push_back(combo ? combo->lineEdit() : static_cast<QLineEdit*>(widget));
+    }
+    edits.push_back(dialog.findChild<QComboBox*>("FileComboBox")->lineEdit());
+    for (QLineEdit* edit : edits) {
+        SCOPED_TRACE(edit->parentWidget()->objectName().toStdString() + "/" +
+                     edit->objectName().toStdString());
+        edit->setFocus();
+        edit->end(false);
+        QKeyEvent semicolon(QEvent::KeyPress, Qt::Key_Semicolon, Qt::NoModifier, ";");
+        QApplication::sendEvent(edit, &semicolon);
+        edit->insert("Smith; Co");
+        EXPECT_FALSE(edit->text().contains(';')) << edit->text().toStdString();
+    }
+    EXPECT_FALSE(state.files.sampleList->front().field(labName).contains(';'));
 }

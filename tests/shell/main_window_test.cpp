@@ -1,0 +1,51 @@
+#include "shell/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "shell/files_dialog.h"
+#include "test_files.h"
+
+using namespace kvr;
+
+namespace {
+
+QAction* menuItem(QMainWindow& window, const QString& caption) {
+    for (QAction* top : window.menuBar()->actions()) {
+        if (!top->menu()) continue;
+        for (QAction* item : top->menu()->actions())
+            if (item->text() == caption) return item;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(MainWindow, LoadFilesGivesTheWindowBackOnlyWithOk) {
+    TestFolder folder;
+    AppState state(folder.folder() + "/");
+    TKVRForm window(state);
+    window.show();
+    QAction* loadFiles = menuItem(window, "Load Files");
+    ASSERT_NE(loadFiles, nullptr);
+    loadFiles->trigger();
+    auto* dialog = window.findChild<TFilesDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+
+    // Escape is no way out: the main window would stay hidden.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(dialog, &escape);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(window.isVisible());
+
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == "OK") button->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(window.isVisible());
+}
