@@ -29,11 +29,6 @@ class TFilesDlg : public QDialog {
     // OK was pressed; the main window shows itself again.
     void finishedLoading();
 
-  protected:
-    // Escape and a close from the window manager do nothing: the main window
-    // is hidden, so only OK leaves the dialog.
-    void reject() override {}
-
   private:
     void OpenFiles(FileKind kind);
     void DeleteButtonClick();
