@@ -68,8 +68,11 @@ void AddQuantReports(DataFileSet& set, const QStringList& paths, Ui& ui) {
         const int index = static_cast<int>(at - set.QFilesList.begin());
         set.QFilesList.insert(index, path);
         if (record) {
+            // A restored batch may hold fewer records than reports; never insert past the end.
             auto& list = *set.sampleList;
-            list.insert(list.begin() + index + set.labBlankOffset(), std::move(*record));
+            const auto position =
+                std::min(list.size(), static_cast<size_t>(index + set.labBlankOffset()));
+            list.insert(list.begin() + static_cast<qsizetype>(position), std::move(*record));
         }
     }
 }

@@ -94,3 +94,13 @@ TEST(DataFileSet, ReportWithABadDateIsLeftOutOfListAndSamples) {
     EXPECT_EQ(f.sampleIds(), (QStringList{"A", "C", "D"}));
     EXPECT_EQ(f.set.QFilesList.size(), 3);
 }
+
+TEST(DataFileSet, AddingToAShortRestoredListAppends) {
+    Fixture f;
+    f.set.QFilesList = {f.file("a.prn", "A"), f.file("b.prn", "B"), f.file("c.prn", "C")};
+    f.set.sampleList = std::vector<SampleRecord>(1);
+    AddQuantReports(f.set, {f.file("z.prn", "Z")}, f.ui);
+    EXPECT_EQ(f.set.QFilesList.size(), 4);
+    EXPECT_EQ(f.set.sampleList->size(), 2u);
+    EXPECT_EQ(f.set.sampleList->back().field(zrtSampleNo), "Z");
+}
