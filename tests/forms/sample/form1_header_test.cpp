@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <memory>
 
 #include "data/quant_report.h"
 #include "forms/sample/form1_header_dialog.h"
@@ -340,16 +341,30 @@ TEST(Form1Header, PrintInFormIModeIsPrintFormIOfTheCurrentSample) {
     EXPECT_EQ(tic.documentsBegun(), 0);
 }
 
-TEST(Form1HeaderDialog, ShowsASampleAndWritesEditsBack) {
+// A Form 1 header dialog over the samples, shown in Form I mode by show().
+struct ShownDialog {
+    explicit ShownDialog(std::vector<SampleRecord> samples) {
+        state.files = filesOf(std::move(samples));
+    }
+    TForm1Header& show() {
+        dialog = std::make_unique<TForm1Header>(state, ui, target);
+        dialog->showInMode(Form1Mode::FormI);
+        return *dialog;
+    }
+
     TestFolder appFolder;
-    AppState state(appFolder.folder() + "/");
-    state.files = filesOf({reportSample("ZRT101"), reportSample("ZRT102")});
+    AppState state{appFolder.folder() + "/"};
     ScriptedUi ui;
     RecordingCanvas canvas;
-    FixedPrintTarget target(canvas, state.pageGrid);
-    state.form1Header.MaskEdit1 = "4 /1 /2009 9 :05";
-    TForm1Header dialog(state, ui, target);
-    dialog.showInMode(Form1Mode::FormI);
+    FixedPrintTarget target{canvas, state.pageGrid};
+    std::unique_ptr<TForm1Header> dialog;
+};
+
+TEST(Form1HeaderDialog, ShowsASampleAndWritesEditsBack) {
+    ShownDialog f({reportSample("ZRT101"), reportSample("ZRT102")});
+    f.state.form1Header.MaskEdit1 = "4 /1 /2009 9 :05";
+    TForm1Header& dialog = f.show();
+    AppState& state = f.state;
 
     EXPECT_EQ(dialog.windowTitle(), "Form 1 Header");
     auto* zrt = dialog.findChild<QComboBox*>("ZRTComboBox");
@@ -374,14 +389,10 @@ TEST(Form1HeaderDialog, ShowsASampleAndWritesEditsBack) {
 }
 
 TEST(Form1HeaderDialog, LeavingAControlStoresItAndARefusedDateTakesTheFocusBack) {
-    TestFolder appFolder;
-    AppState state(appFolder.folder() + "/");
-    state.files = filesOf({reportSample("ZRT101")});
-    ScriptedUi ui;
-    RecordingCanvas canvas;
-    FixedPrintTarget target(canvas, state.pageGrid);
-    TForm1Header dialog(state, ui, target);
-    dialog.showInMode(Form1Mode::FormI);
+    ShownDialog f({reportSample("ZRT101")});
+    TForm1Header& dialog = f.show();
+    AppState& state = f.state;
+    ScriptedUi& ui = f.ui;
     QApplication::setActiveWindow(&dialog);
     const SampleRecord& sample = state.files.sampleList->front();
 
@@ -402,14 +413,10 @@ TEST(Form1HeaderDialog, LeavingAControlStoresItAndARefusedDateTakesTheFocusBack)
 }
 
 TEST(Form1HeaderDialog, NoControlTakesASemicolon) {
-    TestFolder appFolder;
-    AppState state(appFolder.folder() + "/");
-    state.files = filesOf({reportSample("ZRT101")});
-    ScriptedUi ui;
-    RecordingCanvas canvas;
-    FixedPrintTarget target(canvas, state.pageGrid);
-    TForm1Header dialog(state, ui, target);
-    dialog.showInMode(Form1Mode::FormI);
+    ShownDialog f({reportSample("ZRT101")});
+    TForm1Header& dialog = f.show();
+    AppState& state = f.state;
+    ScriptedUi& ui = f.ui;
 
     std::vector<QLineEdit*> edits;
     for (int i = 0; i < kHeaderFieldCount; ++i) {
