@@ -6,15 +6,27 @@
 #include "shell/command_line.h"
 #include "shell/main_window.h"
 
+namespace {
+
+// On the command line only the program's own "Title: text" messages reach
+// standard error, not Qt's start-up notes.
+void quietQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    // The command line prints without a display.
-    if (argc > 1 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool commandLine = argc > 1;
+    if (commandLine) {
+        qInstallMessageHandler(quietQtMessages);
+        // The command line prints without a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("KVRForms");
+    QApplication::setApplicationVersion(PROJECT_VERSION);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    if (!arguments.isEmpty()) {
+    if (commandLine) {
         QTextStream err(stderr);
         return kvr::RunCommandLine(arguments, err);
     }

@@ -225,12 +225,6 @@ bool BatchDialogLines::operator==(const BatchDialogLines& other) const {
     return true;
 }
 
-QString BatchDialogName(BatchDialog dialog) {
-    static const char* const names[kBatchDialogCount] = {"Form II", "Form IV",  "Form V",
-                                                         "Form VI", "Form VII", "Form VIII"};
-    return names[indexOf(dialog)];
-}
-
 bool ConfirmsInitCal(const BatchDialogLines& lines) {
     if (lines.isBlank(BatchDialog::Form6)) return false;
     const QStringList fields = lines.fields(BatchDialog::Form6);
@@ -238,7 +232,8 @@ bool ConfirmsInitCal(const BatchDialogLines& lines) {
 }
 
 std::optional<UnsavableText> FindUnsavableText(const DataFileSet& set,
-                                               const BatchDialogLines& dialogs) {
+                                               const BatchDialogLines& dialogs,
+                                               const BatchDialogNames& names) {
     std::optional<UnsavableText> found;
     const auto check = [&](const QString& text, const QString& where) {
         if (!found) found = faultIn(text, where);
@@ -271,7 +266,7 @@ std::optional<UnsavableText> FindUnsavableText(const DataFileSet& set,
         const QString label = dialog == BatchDialog::Form4 ? " comment, line " : " dialog, field ";
         const QStringList fields = dialogs.fields(dialog);
         for (qsizetype f = 0; f < fields.size(); ++f)
-            check(fields[f], BatchDialogName(dialog) + label + QString::number(f + 1));
+            check(fields[f], names[static_cast<size_t>(d)] + label + QString::number(f + 1));
     }
     return found;
 }
@@ -318,12 +313,12 @@ void WriteBatch(QIODevice& out, const DataFileSet& set, const BatchDialogLines& 
 }
 
 bool SaveBatchFile(const QString& path, const DataFileSet& set, const BatchDialogLines& dialogs,
-                   Ui& ui) {
+                   const BatchDialogNames& names, Ui& ui) {
     const auto fail = [&](const QString& reason) {
         ui.showMessage(kSaveFailedTitle, kSaveFailed + reason, MessageIcon::Error);
         return false;
     };
-    if (const auto fault = FindUnsavableText(set, dialogs))
+    if (const auto fault = FindUnsavableText(set, dialogs, names))
         return fail(DescribeUnsavableText(*fault));
 
     QSaveFile file(path);

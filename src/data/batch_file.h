@@ -54,8 +54,8 @@ class BatchDialogLines {
     std::array<Entry, kBatchDialogCount> entries_;
 };
 
-// "Form II", "Form IV", ... "Form VIII".
-QString BatchDialogName(BatchDialog dialog);
+// What messages call each dialog line's dialog ("Form II"), in line order.
+using BatchDialogNames = std::array<QString, kBatchDialogCount>;
 
 // The Form VI line confirms the initial calibration when neither of its two
 // dates is the unfilled mask; a blank line does not.
@@ -77,7 +77,8 @@ struct UnsavableText {
 
 // The first text, in file order, that would shift the later fields on restore.
 std::optional<UnsavableText> FindUnsavableText(const DataFileSet& set,
-                                               const BatchDialogLines& dialogs);
+                                               const BatchDialogLines& dialogs,
+                                               const BatchDialogNames& names);
 
 // "sample 3, header field labName holds a ";": "Smith; Jones"".
 QString DescribeUnsavableText(const UnsavableText& fault);
@@ -92,7 +93,7 @@ void WriteBatch(QIODevice& out, const DataFileSet& set, const BatchDialogLines& 
 // failure is reported ("Batch file could not be saved: " and the reason) and
 // gives false; a refused batch writes nothing.
 bool SaveBatchFile(const QString& path, const DataFileSet& set, const BatchDialogLines& dialogs,
-                   Ui& ui);
+                   const BatchDialogNames& names, Ui& ui);
 
 // A path as a batch names it, as the restored set holds it: a relative path is
 // taken from the batch file's folder, then resolved; a path that does not

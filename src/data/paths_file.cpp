@@ -82,7 +82,7 @@ QString RememberedFolders::folder(int kind) const {
     return folders_[kind - 1];
 }
 
-QString RememberedFolders::GetFolder(int kind, Ui& ui) {
+QString RememberedFolders::getFolder(int kind, Ui& ui) {
     // Once the file could not be written, the folders live in memory for the
     // rest of the run.
     if (!writeFailed_ && !readFile(ui)) return {};
@@ -111,14 +111,14 @@ bool RememberedFolders::readFile(Ui& ui) {
     return true;
 }
 
-void RememberedFolders::SaveFolder(int filterIndex, const QString& pickedPath, Ui& ui) {
+void RememberedFolders::saveFolder(int filterIndex, const QString& pickedPath, Ui& ui) {
     if (!read_) readWithoutMessages();
     if (const int line = LineOfFilterIndex(filterIndex))
         folders_[line - 1] = folderOfPick(pickedPath);
     write(ui);
 }
 
-// Before the first GetFolder of a run: the lines as the file holds them, the
+// Before the first getFolder of a run: the lines as the file holds them, the
 // application folder for a line that is missing or empty.
 void RememberedFolders::readWithoutMessages() {
     folders_.fill(applicationFolder_);

@@ -21,7 +21,7 @@ QString SettingsFolder(const QString& applicationFolder);
 // "installPath", the example folder shipped beside the program.
 class RememberedFolders {
   public:
-    // The kinds of GetFolder, which are also the lines of the file.
+    // The kinds of getFolder, which are also the lines of the file.
     enum Kind { QuantReports = 1, CalibrationReports = 2, TextFiles = 3, BatchFiles = 4 };
 
     // Both folders with their trailing separator.
@@ -32,11 +32,11 @@ class RememberedFolders {
     // Reads the file, refreshes all four folders and returns the one of the
     // kind; empty when the file was missing (it is then made anew). After a
     // failed write the folders of this run are used instead of the file.
-    QString GetFolder(int kind, Ui& ui);
+    QString getFolder(int kind, Ui& ui);
 
     // Remembers the folder of the picked file for the file-open dialog's
     // filter index (the all-files filter remembers none) and writes the file.
-    void SaveFolder(int filterIndex, const QString& pickedPath, Ui& ui);
+    void saveFolder(int filterIndex, const QString& pickedPath, Ui& ui);
 
     // The line of the file that a filter index sets; 0 for none.
     static int LineOfFilterIndex(int filterIndex);

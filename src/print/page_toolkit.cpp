@@ -29,7 +29,7 @@ QStringList hyphenPieces(const QString& text) {
 
 }  // namespace
 
-void Page::SetupPage() {
+void Page::setupPage() {
     grid_.pixelsPerInchX = truncatePixels(canvas_.pageWidth() / 8.5);
     grid_.pixelsPerInchY = truncatePixels(canvas_.pageHeight() / 11.0);
     canvas_.setPenWidth(6);
@@ -38,49 +38,55 @@ void Page::SetupPage() {
     canvas_.setFontBold(false);
 }
 
-QPoint Page::ToPixel(double x, double y) const {
+QPoint Page::toPixel(double x, double y) const {
     return {truncatePixels(grid_.pixelsPerInchX * x), truncatePixels(grid_.pixelsPerInchY * y)};
 }
 
-void Page::MoveToPoint(double x, double y) {
-    const QPoint p = ToPixel(x, y);
+void Page::moveToPoint(double x, double y) {
+    const QPoint p = toPixel(x, y);
     canvas_.moveTo(p.x(), p.y());
 }
 
-void Page::LineToPoint(double x, double y) {
-    const QPoint p = ToPixel(x, y);
+void Page::lineToPoint(double x, double y) {
+    const QPoint p = toPixel(x, y);
     canvas_.lineTo(p.x(), p.y());
 }
 
-void Page::DrawLine(double x1, double y1, double x2, double y2) {
-    MoveToPoint(x1, y1);
-    LineToPoint(x2, y2);
+void Page::drawLine(double x1, double y1, double x2, double y2) {
+    moveToPoint(x1, y1);
+    lineToPoint(x2, y2);
 }
 
-void Page::DrawText(const QString& text, double x, double y) {
-    const QPoint p = ToPixel(x, y);
+void Page::drawText(const QString& text, double x, double y) {
+    const QPoint p = toPixel(x, y);
     canvas_.textOut(p.x(), p.y(), text);
 }
 
-void Page::DrawTextRight(const QString& text, double x, double y) {
-    DrawText(text, x - TextWidth(text), y);
+void Page::drawTextRight(const QString& text, double x, double y) {
+    drawText(text, x - textWidth(text), y);
 }
 
-void Page::DrawLabelledField(const QString& label, const QString& value, double x, double y,
+void Page::drawLabelledField(const QString& label, const QString& value, double x, double y,
                              double width) {
-    const double labelTop = y + FontHeight();
-    DrawText(label, x, labelTop);
-    const double lineStart = PenX() + 0.1;
+    const double labelTop = y + fontHeight();
+    drawText(label, x, labelTop);
+    const double lineStart = penX() + 0.1;
     const double lineEnd = lineStart + width;
-    DrawLine(lineStart, y, lineEnd, y);
+    drawLine(lineStart, y, lineEnd, y);
     if (!value.isEmpty())
-        DrawText(value, (lineEnd - width / 2) - TextWidth(value) / 2, labelTop - 0.05);
+        drawText(value, (lineEnd - width / 2) - textWidth(value) / 2, labelTop - 0.05);
 }
 
-void Page::WrapText(const QString& text, QStringList& lines, double width) const {
+void Page::drawLabelledFields(std::span<const LabelledFieldLayout> fields,
+                              const std::function<QString(int)>& valueOf) {
+    for (const LabelledFieldLayout& f : fields)
+        drawLabelledField(f.label, valueOf(f.value), f.x, f.y, f.width);
+}
+
+void Page::wrapText(const QString& text, QStringList& lines, double width) const {
     QString rest = text;
     for (;;) {
-        if (TextWidth(rest) < width) {
+        if (textWidth(rest) < width) {
             lines << rest;
             return;
         }
@@ -89,7 +95,7 @@ void Page::WrapText(const QString& text, QStringList& lines, double width) const
         // something and the loop ends even when a piece alone is too wide.
         QString line = pieces.front();
         qsizetype next = 1;
-        while (next < pieces.size() && TextWidth(line + pieces[next]) < width)
+        while (next < pieces.size() && textWidth(line + pieces[next]) < width)
             line += pieces[next++];
         lines << line;
         if (next == pieces.size()) return;
@@ -97,39 +103,39 @@ void Page::WrapText(const QString& text, QStringList& lines, double width) const
     }
 }
 
-void Page::DrawSampleNumberBox(const QString& sampleNumber) {
-    DrawText(QStringLiteral("ZRT SAMPLE NO."), 6.55, 0.65);
-    MoveToPoint(6.2, 0.85);
-    LineToPoint(7.85, 0.85);
-    LineToPoint(7.85, 1.2);
-    LineToPoint(6.2, 1.2);
-    LineToPoint(6.2, 0.85);
+void Page::drawSampleNumberBox(const QString& sampleNumber) {
+    drawText(QStringLiteral("ZRT SAMPLE NO."), 6.55, 0.65);
+    moveToPoint(6.2, 0.85);
+    lineToPoint(7.85, 0.85);
+    lineToPoint(7.85, 1.2);
+    lineToPoint(6.2, 1.2);
+    lineToPoint(6.2, 0.85);
     canvas_.setFontSize(14);
     canvas_.setFontBold(true);
     if (!sampleNumber.isEmpty())
-        DrawText(sampleNumber, 7.025 - TextWidth(sampleNumber) * 0.5,
-                 1.025 - TextHeight(sampleNumber) * 0.5);
+        drawText(sampleNumber, 7.025 - textWidth(sampleNumber) * 0.5,
+                 1.025 - textHeight(sampleNumber) * 0.5);
     canvas_.setFontSize(10);
     canvas_.setFontBold(false);
 }
 
-double Page::TextWidth(const QString& text) const {
+double Page::textWidth(const QString& text) const {
     return double(canvas_.textWidth(text)) / grid_.pixelsPerInchX;
 }
 
-double Page::TextHeight(const QString& text) const {
+double Page::textHeight(const QString& text) const {
     return double(canvas_.textHeight(text)) / grid_.pixelsPerInchY;
 }
 
-double Page::FontHeight() const {
+double Page::fontHeight() const {
     return double(canvas_.fontHeight()) / grid_.pixelsPerInchY;
 }
 
-double Page::PenX() const {
+double Page::penX() const {
     return double(canvas_.penPosition().x()) / grid_.pixelsPerInchX;
 }
 
-double Page::PenY() const {
+double Page::penY() const {
     return double(canvas_.penPosition().y()) / grid_.pixelsPerInchY;
 }
 

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <span>
 
 #include "print/canvas.h"
 
@@ -15,6 +17,14 @@ struct PageGrid {
     int pixelsPerInchY = 0;
 };
 
+// One labelled field of a form's header block: its label, where it stands,
+// and which of the form's values it shows.
+struct LabelledFieldLayout {
+    const char* label;
+    int value;  // the form's own index of the value
+    double x, y, width;
+};
+
 // The drawing operations every form printer uses, in grid inches: x across
 // from the left, y down from the top of the printable area.
 class Page {
@@ -25,37 +35,40 @@ class Page {
     const PageGrid& grid() const { return grid_; }
 
     // Grid from the canvas's page size; pen 6 px; "Times" 10 pt regular.
-    void SetupPage();
+    void setupPage();
 
-    void MoveToPoint(double x, double y);
-    void LineToPoint(double x, double y);
-    void DrawLine(double x1, double y1, double x2, double y2);
+    void moveToPoint(double x, double y);
+    void lineToPoint(double x, double y);
+    void drawLine(double x1, double y1, double x2, double y2);
     // Text's top-left at the point; the pen ends at its right end, same row.
-    void DrawText(const QString& text, double x, double y);
+    void drawText(const QString& text, double x, double y);
     // Text whose right end is at x.
-    void DrawTextRight(const QString& text, double x, double y);
+    void drawTextRight(const QString& text, double x, double y);
     // The label standing on line y, then an underline of the given width
     // starting 0.1 in after it, with the value centred over the underline.
-    void DrawLabelledField(const QString& label, const QString& value, double x, double y,
+    void drawLabelledField(const QString& label, const QString& value, double x, double y,
                            double width);
+    // A header block: each field with the value that valueOf gives for its index.
+    void drawLabelledFields(std::span<const LabelledFieldLayout> fields,
+                            const std::function<QString(int)>& valueOf);
     // Appends the lines into which the text breaks after hyphens so that each
     // is narrower than the width. A piece between hyphens that is too wide by
     // itself gets a line of its own.
-    void WrapText(const QString& text, QStringList& lines, double width) const;
+    void wrapText(const QString& text, QStringList& lines, double width) const;
     // "ZRT SAMPLE NO." with its box in the top right, the number in 14 pt bold.
-    void DrawSampleNumberBox(const QString& sampleNumber);
+    void drawSampleNumberBox(const QString& sampleNumber);
 
     // Measurements of the current font, in grid inches.
-    double TextWidth(const QString& text) const;
-    double TextHeight(const QString& text) const;
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text) const;
     // The cell height of "I", the row pitch the forms build their tables on.
-    double CharHeight() const { return TextHeight(QStringLiteral("I")); }
+    double charHeight() const { return textHeight(QStringLiteral("I")); }
     // The font's reported height (negative) in grid inches down.
-    double FontHeight() const;
-    double PenX() const;
-    double PenY() const;
+    double fontHeight() const;
+    double penX() const;
+    double penY() const;
 
-    QPoint ToPixel(double x, double y) const;
+    QPoint toPixel(double x, double y) const;
 
   private:
     Canvas& canvas_;

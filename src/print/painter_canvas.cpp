@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPageSize>
+#include <QPrinterInfo>
 #include <QRawFont>
 #include <QtEndian>
 
@@ -54,10 +55,18 @@ std::unique_ptr<PainterCanvas> PainterCanvas::pdf(const QString& fileName) {
 
 std::unique_ptr<PainterCanvas> PainterCanvas::printer(const QString& printerName) {
     std::unique_ptr<PainterCanvas> canvas(new PainterCanvas);
-    canvas->printer_.setOutputFormat(QPrinter::NativeFormat);
-    canvas->printer_.setPrinterName(printerName);
+    QPrinter& p = canvas->printer_;
+    p.setOutputFormat(QPrinter::NativeFormat);
+    p.setPrinterName(printerName);
+    // The forms are letter forms: the queue's own paper, else letter.
+    const QPageSize paper = QPrinterInfo::printerInfo(printerName).defaultPageSize();
+    p.setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::Letter));
     canvas->updateFont();
     return canvas;
+}
+
+bool PainterCanvas::printerExists(const QString& printerName) {
+    return QPrinterInfo::availablePrinterNames().contains(printerName);
 }
 
 QString PainterCanvas::familyFor(const QString& fontName) {

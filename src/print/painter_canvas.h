@@ -17,8 +17,11 @@ class PainterCanvas : public Canvas {
     // A letter page at 1200 dpi, full page with no margins, so a grid inch
     // is an inch of paper.
     static std::unique_ptr<PainterCanvas> pdf(const QString& fileName);
-    // A printer by its system name; its printable area is the page.
+    // A printer by its system name, on the queue's default paper (letter when
+    // it has none); its printable area is the page.
     static std::unique_ptr<PainterCanvas> printer(const QString& printerName);
+    // Whether the system has a printer of that name.
+    static bool printerExists(const QString& printerName);
 
     ~PainterCanvas() override;
 

@@ -1,6 +1,7 @@
 #include "shell/batch_commands.h"
 
 #include "data/batch_file.h"
+#include "shell/form_table.h"
 #include "shell/load_files.h"
 
 namespace kvr {
@@ -16,7 +17,8 @@ constexpr int kBatchFilterIndex = 4;
 }  // namespace
 
 bool WriteBatchFile(const AppState& state, const QString& path, Ui& ui) {
-    return SaveBatchFile(path, state.files, state.batchDialogs, ui);
+    return SaveBatchFile(path, state.files, DialogLinesToSave(state), BatchDialogNamesOfTable(),
+                         ui);
 }
 
 SaveOutcome SaveFilesClick(AppState& state, Ui& ui) {
@@ -27,7 +29,7 @@ SaveOutcome SaveFilesClick(AppState& state, Ui& ui) {
     const SaveFileResult pick = ui.pickSaveFile(request);
     if (!pick.accepted) return SaveOutcome::Cancelled;
     if (!WriteBatchFile(state, pick.file, ui)) return SaveOutcome::Failed;
-    state.folders.SaveFolder(kBatchFilterIndex, pick.file, ui);
+    state.folders.saveFolder(kBatchFilterIndex, pick.file, ui);
     ui.showMessage("", "File information saved.", MessageIcon::Information);
     return SaveOutcome::Saved;
 }
@@ -44,6 +46,7 @@ bool RestoreBatch(AppState& state, const QString& path, Ui& ui) {
     state.files = std::move(contents->files);
     state.batchDialogs = std::move(contents->dialogs);
     state.initCalConfirmed = contents->initCalConfirmed;
+    RestoreDialogLines(state);
     return true;
 }
 
@@ -52,10 +55,10 @@ void RestoreFilesClick(AppState& state, Ui& ui) {
     OpenFileRequest request;
     request.filter = kOpenDialogFilter;
     request.filterIndex = kBatchFilterIndex;
-    request.initialFolder = state.folders.GetFolder(kBatchFolder, ui);
+    request.initialFolder = state.folders.getFolder(kBatchFolder, ui);
     const OpenFileResult pick = ui.pickOpenFiles(request);
     if (!pick.accepted || pick.files.isEmpty()) return;
-    state.folders.SaveFolder(pick.filterIndex, pick.files.first(), ui);
+    state.folders.saveFolder(pick.filterIndex, pick.files.first(), ui);
     RestoreBatch(state, pick.files.first(), ui);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/command_line.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,6 @@
 #include <optional>
 
 #include "data/paths_file.h"
-#include "forms/sample/form1_header_entries.h"
 #include "forms/sample/form1_printer.h"
 #include "platform/command_guard.h"
 #include "platform/scripted_ui.h"
@@ -16,7 +16,9 @@
 #include "print/print_target.h"
 #include "shell/app_state.h"
 #include "shell/batch_commands.h"
+#include "shell/form_table.h"
 #include "shell/load_files.h"
+#include "shell/unchanged_dialogs.h"
 
 namespace kvr {
 
@@ -26,12 +28,34 @@ constexpr int kDone = 0;
 constexpr int kRefused = 1;
 constexpr int kUsageError = 2;
 
-const char* const kUsage =
+const char* const kUsageHead =
     "usage:\n"
+    "  kvrforms                    the desktop program\n"
     "  kvrforms load [--blank F] [--quant F ...] [--cal F] [--check F] --save B.kvf\n"
-    "  kvrforms print 1 --batch B.kvf [--sample S] (--pdf OUT.pdf | --printer NAME)\n"
+    "  kvrforms print FORM --batch B.kvf [--sample S] (--pdf OUT.pdf | --printer NAME)\n"
     "  kvrforms print all --batch B.kvf --out-dir DIR\n"
-    "  kvrforms print 1 --report R.prn [--blank B.prn] (--pdf OUT.pdf | --printer NAME)";
+    "  kvrforms print 1 --report R.prn [--blank B.prn] (--pdf OUT.pdf | --printer NAME)\n"
+    "  kvrforms --help | --version\n"
+    "\n"
+    "FORM is one of:\n";
+
+const char* const kUsageTail =
+    "--sample S, for the forms printed per sample: a position in the sample list\n"
+    "(the lab blank is 0 when there is one) or a ZRT sample number; 0 when not given.\n"
+    "\n"
+    "Messages go to standard error as \"Title: text\". Exit status: 0 done,\n"
+    "1 refused (the message says why), 2 usage error.";
+
+QString usageText() {
+    QString text = kUsageHead;
+    for (const FormRow& row : FormTable()) {
+        text += QString("  %1  %2").arg(QString(row.key), -5).arg(row.title);
+        if (row.scope != PrintScope::Batch) text += ", one sample";
+        if (!row.built()) text += " (not available yet)";
+        text += "\n";
+    }
+    return text + "\n" + kUsageTail;
+}
 
 // Options and their values; "--quant" takes every value up to the next option.
 using Options = QMap<QString, QStringList>;
@@ -62,6 +86,11 @@ QString single(const Options& options, const QString& name) {
 }
 
 std::unique_ptr<PainterCanvas> openCanvas(const QString& pdf, const QString& printer, Ui& ui) {
+    if (pdf.isEmpty() && !PainterCanvas::printerExists(printer)) {
+        ui.showMessage("Printer Error", "There is no printer named " + printer + ".",
+                       MessageIcon::Error);
+        return nullptr;
+    }
     auto canvas = pdf.isEmpty() ? PainterCanvas::printer(printer) : PainterCanvas::pdf(pdf);
     if (!canvas->isValid()) {
         ui.showMessage("Printer Error", "The printer " + printer + " is not available.",
@@ -71,16 +100,12 @@ std::unique_ptr<PainterCanvas> openCanvas(const QString& pdf, const QString& pri
     return canvas;
 }
 
-// Prints Form I through the Form 1 header, as its Print Form button does.
-bool printFormOne(AppState& state, int position, Canvas& canvas, Ui& ui) {
+// One run of a form's command on the command line: its dialogs accepted unchanged.
+bool printForm(const FormRow& row, AppState& state, int sample, Canvas& canvas, Ui& ui) {
     FixedPrintTarget target(canvas, state.pageGrid);
-    Form1HeaderEntries& entries = state.form1Header;
-    entries.mode = Form1Mode::FormI;
-    ShowForm1Header(entries, state.files);
-    SelectSample(entries, state.files, position);
-    bool printed = false;
-    RunGuarded(ui, [&] { printed = PrintForm1Command(entries, state.files, target, ui); });
-    return printed;
+    UnchangedDialogs dialogs(state, ui);
+    FormRun run{state, dialogs, target, ui, sample};
+    return RunForm(row, run);
 }
 
 // Restore Batch without its dialog. A batch that cannot be opened is told
@@ -164,8 +189,7 @@ int runPrintFromReports(const Options& options, Ui& ui) {
     const QString report = single(options, "--report");
     const QString blank = single(options, "--blank");
     AppState state(ApplicationFolder());
-    int position = 0;
-    bool taken = false;
+    std::optional<size_t> position;
     RunGuarded(ui, [&] {
         if (!blank.isEmpty() && !TakePickedFiles(state.files, ui, FileKind::LabBlank, {blank}))
             return;
@@ -173,35 +197,59 @@ int runPrintFromReports(const Options& options, Ui& ui) {
                                                            QFileInfo(blank).absoluteFilePath();
         if (!reportIsBlank && !TakePickedFiles(state.files, ui, FileKind::Quant, {report})) return;
         BuildSampleList(state.files, ui);
-        position = reportIsBlank ? 0 : state.files.labBlankOffset();
-        taken = state.files.filesSpecified();
+        // A report whose header does not read is told and left out of the list.
+        const size_t wanted = reportIsBlank ? 0 : size_t(state.files.labBlankOffset());
+        if (state.files.sampleList && wanted < state.files.sampleList->size()) position = wanted;
     });
-    if (!taken) return kRefused;
+    if (!position) return kRefused;
     auto canvas = openCanvas(single(options, "--pdf"), single(options, "--printer"), ui);
     if (!canvas) return kRefused;
     // The header fields as the report gives them, without the header dialog's texts.
     FixedPrintTarget target(*canvas, state.pageGrid);
-    const SampleRecord& record = state.files.sampleList->at(static_cast<size_t>(position));
-    return PrintFormI(target.preparePage(ui), record, position, state.files.blankDetected, ui)
+    const SampleRecord& record = state.files.sampleList->at(*position);
+    return PrintForm1(*target.preparePage(ui), record, int(*position), state.files.blankDetected,
+                      ui)
                ? kDone
                : kRefused;
 }
 
-int runPrintOne(const Options& options, Ui& ui) {
-    AppState state(ApplicationFolder());
-    if (!restoreBatch(state, single(options, "--batch"), ui) || !filesSpecified(state, ui))
+// Restores the batch; false, told, when it cannot be printed from.
+bool restoreForPrinting(AppState& state, const Options& options, Ui& ui) {
+    return restoreBatch(state, single(options, "--batch"), ui) && filesSpecified(state, ui);
+}
+
+int runPrintOne(const FormRow& row, const Options& options, Ui& ui) {
+    if (!row.built()) {
+        RunUnbuilt(row, ui);
         return kRefused;
-    const auto position = findSample(state, options.value("--sample", {"0"}).value(0), ui);
-    if (!position) return kRefused;
+    }
+    AppState state(ApplicationFolder());
+    if (!restoreForPrinting(state, options, ui)) return kRefused;
+    int sample = 0;
+    if (row.scope != PrintScope::Batch) {
+        const auto found = findSample(state, options.value("--sample", {"0"}).value(0), ui);
+        if (!found) return kRefused;
+        sample = *found;
+    }
     auto canvas = openCanvas(single(options, "--pdf"), single(options, "--printer"), ui);
     if (!canvas) return kRefused;
-    return printFormOne(state, *position, *canvas, ui) ? kDone : kRefused;
+    return printForm(row, state, sample, *canvas, ui) ? kDone : kRefused;
+}
+
+// The samples a form prints for in "print all".
+QList<int> samplesToPrint(const FormRow& row, const DataFileSet& files) {
+    QList<int> samples;
+    const auto& list = *files.sampleList;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const bool hasTics = list[i].ticList && !list[i].ticList->empty();
+        if (row.scope == PrintScope::EachSample || hasTics) samples << int(i);
+    }
+    return samples;
 }
 
 int runPrintAll(const Options& options, Ui& ui, QTextStream& out) {
     AppState state(ApplicationFolder());
-    if (!restoreBatch(state, single(options, "--batch"), ui) || !filesSpecified(state, ui))
-        return kRefused;
+    if (!restoreForPrinting(state, options, ui)) return kRefused;
     const QDir folder(single(options, "--out-dir"));
     if (!QDir().mkpath(folder.path())) {
         ui.showMessage("Folder Error", folder.path() + " could not be made.", MessageIcon::Error);
@@ -209,15 +257,24 @@ int runPrintAll(const Options& options, Ui& ui, QTextStream& out) {
     }
     int status = kDone;
     QStringList used;
-    for (int position = 0; position < static_cast<int>(state.files.sampleList->size());
-         ++position) {
-        const SampleRecord& record = state.files.sampleList->at(static_cast<size_t>(position));
-        const QString pdf = folder.filePath(pdfNameFor("form1", record, position, used));
+    const auto print = [&](const FormRow& row, const QString& name, int sample) {
+        const QString pdf = folder.filePath(name);
         auto canvas = openCanvas(pdf, {}, ui);
-        if (canvas && printFormOne(state, position, *canvas, ui))
+        if (canvas && printForm(row, state, sample, *canvas, ui))
             out << pdf << Qt::endl;
         else
             status = kRefused;
+    };
+    for (const FormRow& row : FormTable()) {
+        if (!row.built()) continue;
+        if (row.scope == PrintScope::Batch) {
+            print(row, QString(row.fileStem) + ".pdf", 0);
+            continue;
+        }
+        for (const int sample : samplesToPrint(row, state.files)) {
+            const SampleRecord& record = state.files.sampleList->at(size_t(sample));
+            print(row, pdfNameFor(row.fileStem, record, sample, used), sample);
+        }
     }
     return status;
 }
@@ -235,12 +292,14 @@ int runPrint(const QStringList& args, Ui& ui, QTextStream& out) {
             return kUsageError;
         return runPrintAll(*options, ui, out);
     }
-    if (form != "1" || !oneTarget || options->contains("--out-dir")) return kUsageError;
-    if (options->contains("--report") && !hasBatch && !options->contains("--sample"))
+    const FormRow* row = FindForm(form);
+    if (!row || !oneTarget || options->contains("--out-dir")) return kUsageError;
+    if (form == "1" && options->contains("--report") && !hasBatch && !options->contains("--sample"))
         return runPrintFromReports(*options, ui);
     if (!hasBatch || options->contains("--report") || options->contains("--blank"))
         return kUsageError;
-    return runPrintOne(*options, ui);
+    if (row->scope == PrintScope::Batch && options->contains("--sample")) return kUsageError;
+    return runPrintOne(*row, *options, ui);
 }
 
 }  // namespace
@@ -248,13 +307,21 @@ int runPrint(const QStringList& args, Ui& ui, QTextStream& out) {
 int RunCommandLine(const QStringList& arguments, QTextStream& err) {
     ScriptedUi ui(&err);
     QTextStream out(stdout);
-    int status = kUsageError;
     const QString command = arguments.value(0);
+    if (arguments.size() == 1 && (command == "--help" || command == "-h")) {
+        out << usageText() << Qt::endl;
+        return kDone;
+    }
+    if (arguments.size() == 1 && command == "--version") {
+        out << "kvrforms " << QCoreApplication::applicationVersion() << Qt::endl;
+        return kDone;
+    }
+    int status = kUsageError;
     if (command == "load")
         status = runLoad(arguments, ui);
     else if (command == "print")
         status = runPrint(arguments, ui, out);
-    if (status == kUsageError) err << kUsage << Qt::endl;
+    if (status == kUsageError) err << usageText() << Qt::endl;
     return status;
 }
 

@@ -48,7 +48,7 @@ TFilesDlg::TFilesDlg(AppState& state, Ui& ui, std::function<void()> saveBatch, Q
     };
     auto browse = [&](int row, const char* caption, FileKind kind) {
         auto* button = new QPushButton(caption);
-        connect(button, &QPushButton::clicked, this, [this, kind] { OpenFiles(kind); });
+        connect(button, &QPushButton::clicked, this, [this, kind] { openFiles(kind); });
         grid->addWidget(button, row, 2, Qt::AlignTop);
         return button;
     };
@@ -61,8 +61,8 @@ TFilesDlg::TFilesDlg(AppState& state, Ui& ui, std::function<void()> saveBatch, Q
     auto* listButtons = new QVBoxLayout;
     auto* addButton = new QPushButton("Add Files");
     auto* deleteButton = new QPushButton("Delete Files");
-    connect(addButton, &QPushButton::clicked, this, [this] { OpenFiles(FileKind::Quant); });
-    connect(deleteButton, &QPushButton::clicked, this, &TFilesDlg::DeleteButtonClick);
+    connect(addButton, &QPushButton::clicked, this, [this] { openFiles(FileKind::Quant); });
+    connect(deleteButton, &QPushButton::clicked, this, &TFilesDlg::deleteButtonClick);
     listButtons->addWidget(addButton);
     listButtons->addWidget(deleteButton);
     listButtons->addStretch();
@@ -78,9 +78,9 @@ TFilesDlg::TFilesDlg(AppState& state, Ui& ui, std::function<void()> saveBatch, Q
     auto* okButton = new QPushButton("OK");
     auto* clearAllButton = new QPushButton("Clear All");
     auto* helpButton = new QPushButton("Help");
-    connect(okButton, &QPushButton::clicked, this, &TFilesDlg::OkButtonClick);
-    connect(clearAllButton, &QPushButton::clicked, this, &TFilesDlg::ClearAllButtonClick);
-    connect(helpButton, &QPushButton::clicked, this, &TFilesDlg::Button1Click);
+    connect(okButton, &QPushButton::clicked, this, &TFilesDlg::okButtonClick);
+    connect(clearAllButton, &QPushButton::clicked, this, &TFilesDlg::clearAllButtonClick);
+    connect(helpButton, &QPushButton::clicked, this, &TFilesDlg::button1Click);
     buttons->addStretch();
     buttons->addWidget(okButton);
     buttons->addWidget(clearAllButton);
@@ -104,12 +104,12 @@ void TFilesDlg::refresh() {
     CheckCalEdit->setText(set.CheckCalEdit);
 }
 
-void TFilesDlg::OpenFiles(FileKind kind) {
+void TFilesDlg::openFiles(FileKind kind) {
     RunGuarded(ui_, [&] { kvr::OpenFiles(state_, ui_, kind); });
     refresh();
 }
 
-void TFilesDlg::DeleteButtonClick() {
+void TFilesDlg::deleteButtonClick() {
     std::vector<int> selected;
     for (int row = 0; row < QFilesList->count(); ++row)
         if (QFilesList->item(row)->isSelected()) selected.push_back(row);
@@ -117,19 +117,19 @@ void TFilesDlg::DeleteButtonClick() {
     refresh();
 }
 
-void TFilesDlg::ClearAllButtonClick() {
+void TFilesDlg::clearAllButtonClick() {
     ClearAll(state_, ui_, saveBatch_);
     refresh();
 }
 
-void TFilesDlg::OkButtonClick() {
+void TFilesDlg::okButtonClick() {
     RunGuarded(ui_, [&] { BuildSampleList(state_.files, ui_); });
     refresh();
     hide();
     emit finishedLoading();
 }
 
-void TFilesDlg::Button1Click() {
+void TFilesDlg::button1Click() {
     ui_.showHelp(kHelpContext);
 }
 

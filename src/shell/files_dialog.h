@@ -30,11 +30,11 @@ class TFilesDlg : public QDialog {
     void finishedLoading();
 
   private:
-    void OpenFiles(FileKind kind);
-    void DeleteButtonClick();
-    void ClearAllButtonClick();
-    void OkButtonClick();
-    void Button1Click();
+    void openFiles(FileKind kind);
+    void deleteButtonClick();
+    void clearAllButtonClick();
+    void okButtonClick();
+    void button1Click();
 
     AppState& state_;
     Ui& ui_;

@@ -18,7 +18,7 @@ OpenFileRequest requestFor(AppState& state, Ui& ui, FileKind kind) {
     request.filterIndex = kind == FileKind::Calibration        ? 2
                           : kind == FileKind::CheckCalibration ? 3
                                                                : 1;
-    request.initialFolder = state.folders.GetFolder(kind == FileKind::Calibration ? 2 : 1, ui);
+    request.initialFolder = state.folders.getFolder(kind == FileKind::Calibration ? 2 : 1, ui);
     return request;
 }
 
@@ -62,7 +62,7 @@ void OpenFiles(AppState& state, Ui& ui, FileKind kind) {
     const OpenFileResult pick = ui.pickOpenFiles(requestFor(state, ui, kind));
     if (!pick.accepted || pick.files.isEmpty()) return;
     state.missingSampleFile = false;
-    state.folders.SaveFolder(pick.filterIndex, pick.files.first(), ui);
+    state.folders.saveFolder(pick.filterIndex, pick.files.first(), ui);
     TakePickedFiles(state.files, ui, kind, pick.files);
 }
 

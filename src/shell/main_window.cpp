@@ -10,6 +10,7 @@
 #include "shell/about_box.h"
 #include "shell/batch_commands.h"
 #include "shell/files_dialog.h"
+#include "shell/form_table.h"
 #include "shell/help_window.h"
 #include "shell/load_files.h"
 
@@ -40,10 +41,11 @@ TKVRForm::~TKVRForm() = default;
 // The dialogs live as long as the main window and keep their contents between uses.
 void TKVRForm::createDialogs() {
     filesDlg_ = new TFilesDlg(
-        state_, ui_, [this] { SaveFilesClick(); }, this);
+        state_, ui_, [this] { saveFilesClick(); }, this);
     connect(filesDlg_, &TFilesDlg::finishedLoading, this, &QWidget::show);
     InstallHelpKey(filesDlg_, kFilesHelpContext, ui_);
-    form1Header_ = new TForm1Header(state_, ui_, printer_, this);
+    form1Header_ = new TForm1Header(state_.form1Header, state_.files, state_.applicationFolder, ui_,
+                                    printer_, this);
     connect(form1Header_, &TForm1Header::exited, this, &QWidget::show);
     aboutBox_ = new TAboutBox(this);
 }
@@ -51,43 +53,48 @@ void TKVRForm::createDialogs() {
 void TKVRForm::buildMenu() {
     QMenuBar* bar = menuBar();
     QMenu* dataFiles = bar->addMenu("Data Files");
-    dataFiles->addAction("Load Files", this, &TKVRForm::OpenClick);
-    dataFiles->addAction("Save Batch", this, &TKVRForm::SaveFilesClick);
-    dataFiles->addAction("Restore Batch", this, &TKVRForm::RestoreFilesClick);
+    dataFiles->addAction("Load Files", this, &TKVRForm::openClick);
+    dataFiles->addAction("Save Batch", this, &TKVRForm::saveFilesClick);
+    dataFiles->addAction("Restore Batch", this, &TKVRForm::restoreFilesClick);
 
     QMenu* forms = bar->addMenu("Forms");
-    forms->addAction("Form 1 Volatile Organics Analysis", this, [this] { FormIClick(false); });
-    // TIC entry and its printout arrive with their dialog; until then the item waits.
-    forms->addAction("Form 1 Tentative Identified Compounds", this, [this] { FormIClick(true); })
-        ->setEnabled(false);
-    for (const char* later :
-         {"Form 2 Monitoring Compound Recovery", "Form 4 Method Blank Summary",
-          "Form 5 Instrument Performance Check", "Form 6 Initial Calibration Data",
-          "Form 7 Cont. Cal. Data", "Form 8 Internal Standard Summary"})
-        forms->addAction(later)->setEnabled(false);
+    for (const FormRow& row : FormTable()) {
+        QAction* item = forms->addAction(row.menuCaption, this, [this, &row] { formClick(row); });
+        item->setObjectName(row.menuName);
+        item->setEnabled(row.built());
+    }
 
     QMenu* reports = bar->addMenu("Reports");
-    reports->addAction("Select Printer", this, &TKVRForm::SelectPrinter1Click);
-    bar->addAction("Help", this, &TKVRForm::Help1Click);
-    bar->addAction("About", this, &TKVRForm::About1Click);
+    reports->addAction("Select Printer", this, &TKVRForm::selectPrinter1Click);
+    bar->addAction("Help", this, &TKVRForm::help1Click);
+    bar->addAction("About", this, &TKVRForm::about1Click);
     bar->addAction("Exit", this, &QWidget::close);
 }
 
-void TKVRForm::OpenClick() {
+void TKVRForm::openClick() {
     hide();
     filesDlg_->refresh();
     filesDlg_->show();
 }
 
-void TKVRForm::SaveFilesClick() {
+void TKVRForm::saveFilesClick() {
     kvr::SaveFilesClick(state_, ui_);
 }
 
-void TKVRForm::RestoreFilesClick() {
+void TKVRForm::restoreFilesClick() {
     kvr::RestoreFilesClick(state_, ui_);
 }
 
-void TKVRForm::FormIClick(bool ticMode) {
+void TKVRForm::formClick(const FormRow& row) {
+    if (row.scope != PrintScope::Batch) {
+        form1Click(row.scope == PrintScope::EachSampleWithTics);
+        return;
+    }
+    FormRun run{state_, dialogs_, printer_, ui_};
+    RunForm(row, run);
+}
+
+void TKVRForm::form1Click(bool ticMode) {
     const DataFileSet& set = state_.files;
     if (!set.hasLabBlank() && set.QFilesList.isEmpty()) {
         ui_.showMessage("Files Not Specified",
@@ -96,18 +103,18 @@ void TKVRForm::FormIClick(bool ticMode) {
         return;
     }
     hide();
-    form1Header_->showInMode(ticMode ? Form1Mode::Tic : Form1Mode::FormI);
+    form1Header_->showInMode(ticMode ? Form1Mode::Tic : Form1Mode::Form1);
 }
 
-void TKVRForm::SelectPrinter1Click() {
+void TKVRForm::selectPrinter1Click() {
     printer_.getPrinter(ui_);
 }
 
-void TKVRForm::Help1Click() {
+void TKVRForm::help1Click() {
     ui_.showHelp(kMainHelpContext);
 }
 
-void TKVRForm::About1Click() {
+void TKVRForm::about1Click() {
     aboutBox_->show();
 }
 

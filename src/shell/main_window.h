@@ -6,11 +6,13 @@
 #include "platform/qt_ui.h"
 #include "shell/app_state.h"
 #include "shell/printer_choice.h"
+#include "shell/qt_form_dialogs.h"
 
 class QAction;
 
 namespace kvr {
 
+struct FormRow;
 class TAboutBox;
 class TFilesDlg;
 class TForm1Header;
@@ -31,19 +33,22 @@ class TKVRForm : public QMainWindow {
   private:
     void createDialogs();
     void buildMenu();
-    void OpenClick();
-    void SaveFilesClick();
-    void RestoreFilesClick();
-    void FormIClick(bool ticMode);
-    void SelectPrinter1Click();
-    void Help1Click();
-    void About1Click();
+    void openClick();
+    void saveFilesClick();
+    void restoreFilesClick();
+    // A Forms menu item: Forms I and I-TIC open the Form 1 header, the others run.
+    void formClick(const FormRow& row);
+    void form1Click(bool ticMode);
+    void selectPrinter1Click();
+    void help1Click();
+    void about1Click();
     // The save question; true when the program may end.
     bool confirmExit();
 
     AppState& state_;
     QtUi ui_;
     PrinterChoice printer_;
+    QtFormDialogs dialogs_;
     THelpWindow* help_;
     TFilesDlg* filesDlg_;
     TForm1Header* form1Header_;

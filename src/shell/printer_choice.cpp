@@ -1,5 +1,6 @@
 #include "shell/printer_choice.h"
 
+#include <QFileInfo>
 #include <QPrinterInfo>
 
 namespace kvr {
@@ -16,7 +17,7 @@ int PrinterChoice::currentPrinterIndex() const {
 
 void PrinterChoice::getPrinter(Ui& ui) {
     ui.runPrinterDialog(canvas_->qprinter());
-    page_.SetupPage();
+    page_.setupPage();
     state_.printerChosen = true;
     state_.printerIndex = currentPrinterIndex();
 }
@@ -26,9 +27,22 @@ void PrinterChoice::testPrinter(Ui& ui) {
         getPrinter(ui);
 }
 
-Page& PrinterChoice::preparePage(Ui& ui) {
+Page* PrinterChoice::preparePage(Ui& ui) {
     testPrinter(ui);
-    return page_;
+    if (!canvas_->qprinter().outputFileName().isEmpty() && !pickOutputFile(ui)) return nullptr;
+    return &page_;
+}
+
+bool PrinterChoice::pickOutputFile(Ui& ui) {
+    QPrinter& printer = canvas_->qprinter();
+    SaveFileRequest request;
+    request.filter = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*";
+    request.defaultExtension = ".pdf";
+    request.initialFolder = QFileInfo(printer.outputFileName()).absolutePath();
+    const SaveFileResult pick = ui.pickSaveFile(request);
+    if (!pick.accepted) return false;
+    printer.setOutputFileName(pick.file);
+    return true;
 }
 
 }  // namespace kvr

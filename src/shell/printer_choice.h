@@ -23,12 +23,16 @@ class PrinterChoice : public PrintTarget {
     void getPrinter(Ui& ui);
     // Before every print: asks for a printer when the rule above says so.
     void testPrinter(Ui& ui);
-    Page& preparePage(Ui& ui) override;
+    // A printer dialog choice of "print to file" asks for the file at every
+    // print, so that no print writes over an earlier one unasked.
+    Page* preparePage(Ui& ui) override;
 
     // The current printer's index in the system's printer list, -1 when it has none.
     int currentPrinterIndex() const;
 
   private:
+    bool pickOutputFile(Ui& ui);
+
     AppState& state_;
     std::unique_ptr<PainterCanvas> canvas_;
     Page page_;

@@ -11,6 +11,11 @@
 using namespace kvr;
 
 namespace {
+const BatchDialogNames kNames = {"Form II", "Form IV",  "Form V",
+                                 "Form VI", "Form VII", "Form VIII"};
+}  // namespace
+
+namespace {
 
 constexpr char kAborted[] = ".\nRestore will be aborted";
 
@@ -167,7 +172,7 @@ TEST(BatchFile, SaveRestoreSaveGivesTheSameFile) {
         ScriptedUi ui;
         const Batch b = makeBatch(folder, shape);
         const QString first = folder.path("first.kvf"), second = folder.path("second.kvf");
-        ASSERT_TRUE(SaveBatchFile(first, b.set, b.dialogs, ui));
+        ASSERT_TRUE(SaveBatchFile(first, b.set, b.dialogs, kNames, ui));
 
         const auto restored = ReadBatch(first, ui);
         ASSERT_TRUE(restored.has_value());
@@ -176,7 +181,7 @@ TEST(BatchFile, SaveRestoreSaveGivesTheSameFile) {
         EXPECT_EQ(restored->dialogs, b.dialogs);
         EXPECT_FALSE(restored->initCalConfirmed);
 
-        ASSERT_TRUE(SaveBatchFile(second, restored->files, restored->dialogs, ui));
+        ASSERT_TRUE(SaveBatchFile(second, restored->files, restored->dialogs, kNames, ui));
         EXPECT_EQ(readAll(second), readAll(first));
     }
 }
@@ -349,13 +354,13 @@ TEST(FindUnsavableText, NamesTheTextAndWhereItStands) {
     TestFolder folder;
     {
         const Batch clean = makeBatch(folder, {"", true, 3, true, 2, true});
-        EXPECT_FALSE(FindUnsavableText(clean.set, clean.dialogs).has_value());
+        EXPECT_FALSE(FindUnsavableText(clean.set, clean.dialogs, kNames).has_value());
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Batch b = makeBatch(folder, {"", true, 3, true, 2, true});
         c.spoil(b);
-        const auto fault = FindUnsavableText(b.set, b.dialogs);
+        const auto fault = FindUnsavableText(b.set, b.dialogs, kNames);
         ASSERT_TRUE(fault.has_value());
         EXPECT_EQ(fault->where, c.where);
         if (!c.text.isEmpty()) EXPECT_EQ(fault->text, c.text);
@@ -369,8 +374,8 @@ TEST(SaveBatchFile, RefusedTextWritesNothing) {
     b.set.sampleList->at(2).field(labName) = "Smith; Co";
     const QString fresh = folder.path("fresh.kvf");
     const QString earlier = folder.write("earlier.kvf", "earlier");
-    EXPECT_FALSE(SaveBatchFile(fresh, b.set, b.dialogs, ui));
-    EXPECT_FALSE(SaveBatchFile(earlier, b.set, b.dialogs, ui));
+    EXPECT_FALSE(SaveBatchFile(fresh, b.set, b.dialogs, kNames, ui));
+    EXPECT_FALSE(SaveBatchFile(earlier, b.set, b.dialogs, kNames, ui));
     EXPECT_FALSE(QFile::exists(fresh));
     EXPECT_EQ(readAll(earlier), "earlier");
     ASSERT_EQ(ui.messages.size(), 2u);
@@ -387,7 +392,7 @@ TEST(SaveBatchFile, FailedSaveLeavesTheEarlierFileAsItWas) {
     // The name leaves no room for the temporary file beside it, whoever runs the test.
     const QString earlier = folder.write(QString(250, 'b') + ".kvf", "earlier");
     ASSERT_TRUE(QFile::exists(earlier));
-    EXPECT_FALSE(SaveBatchFile(earlier, b.set, b.dialogs, ui));
+    EXPECT_FALSE(SaveBatchFile(earlier, b.set, b.dialogs, kNames, ui));
     EXPECT_EQ(readAll(earlier), "earlier");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.startsWith("Batch file could not be saved: "))

@@ -41,7 +41,7 @@ struct Install {
 
 TEST(RememberedFolders, MissingFileIsMadeWithTheApplicationFolder) {
     Install install;
-    EXPECT_EQ(install.folders.GetFolder(2, install.ui), "");
+    EXPECT_EQ(install.folders.getFolder(2, install.ui), "");
     ASSERT_EQ(install.ui.messages.size(), 1u);
     EXPECT_EQ(install.ui.messages[0].title, kProgramTitle);
     EXPECT_EQ(install.ui.messages[0].text, kMissing);
@@ -49,7 +49,7 @@ TEST(RememberedFolders, MissingFileIsMadeWithTheApplicationFolder) {
     const QByteArray line = install.app.toUtf8() + "\n";
     EXPECT_EQ(install.paths(), line + line + line + line);
 
-    EXPECT_EQ(install.folders.GetFolder(2, install.ui), install.app);
+    EXPECT_EQ(install.folders.getFolder(2, install.ui), install.app);
     EXPECT_EQ(install.ui.messages.size(), 1u);
 }
 
@@ -58,9 +58,9 @@ TEST(RememberedFolders, InstallPathIsTheExampleFolderBesideTheProgram) {
     settings.write("KVRpaths.txt", "installPath\n/cal\n/txt\n/kvf\n");
     RememberedFolders folders(program.folder() + "/", settings.folder() + "/");
     ScriptedUi ui;
-    EXPECT_EQ(folders.GetFolder(1, ui), program.folder() + "/example/");
-    EXPECT_EQ(folders.GetFolder(2, ui), "/cal");
-    folders.SaveFolder(2, "/new/a.cal", ui);
+    EXPECT_EQ(folders.getFolder(1, ui), program.folder() + "/example/");
+    EXPECT_EQ(folders.getFolder(2, ui), "/cal");
+    folders.saveFolder(2, "/new/a.cal", ui);
     EXPECT_EQ(contentOf(folders.pathsFile()), "installPath\n/new\n/txt\n/kvf\n");
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -82,8 +82,8 @@ TEST(RememberedFolders, FilterIndexSetsItsLine) {
         SCOPED_TRACE(c.filterIndex);
         Install install;
         install.writePaths("/quant\n/cal\n/txt\n/kvf");  // rewritten even for all files
-        install.folders.GetFolder(1, install.ui);
-        install.folders.SaveFolder(c.filterIndex, c.picked, install.ui);
+        install.folders.getFolder(1, install.ui);
+        install.folders.saveFolder(c.filterIndex, c.picked, install.ui);
         EXPECT_EQ(install.paths(), c.expected);
     }
 }
@@ -103,7 +103,7 @@ TEST(RememberedFolders, EachReadThatReachesTheEndIsReported) {
         SCOPED_TRACE(c.content.constData());
         Install install;
         install.writePaths(c.content);
-        EXPECT_EQ(install.folders.GetFolder(1, install.ui), c.folders[0]);
+        EXPECT_EQ(install.folders.getFolder(1, install.ui), c.folders[0]);
         EXPECT_EQ(texts(install.ui), QStringList(c.endOfFileMessages, kEndOfFile));
         for (int kind = 1; kind <= 4; ++kind)
             EXPECT_EQ(install.folders.folder(kind), c.folders[kind - 1]);
@@ -115,9 +115,9 @@ TEST(RememberedFolders, LongFoldersAreReadWhole) {
     Install install;
     const QString longFolder = "/" + QString(300, 'f');
     install.writePaths(longFolder.toUtf8() + "\n/cal\n/txt\n/kvf\n");
-    EXPECT_EQ(install.folders.GetFolder(1, install.ui), longFolder);
-    EXPECT_EQ(install.folders.GetFolder(2, install.ui), "/cal");
-    install.folders.SaveFolder(4, "/b/x.kvf", install.ui);
+    EXPECT_EQ(install.folders.getFolder(1, install.ui), longFolder);
+    EXPECT_EQ(install.folders.getFolder(2, install.ui), "/cal");
+    install.folders.saveFolder(4, "/b/x.kvf", install.ui);
     EXPECT_EQ(install.paths(), longFolder.toUtf8() + "\n/cal\n/txt\n/b\n");
     EXPECT_TRUE(install.ui.messages.empty());
 }
@@ -137,7 +137,7 @@ TEST(RememberedFolders, SaveBeforeAnyReadKeepsTheOtherLines) {
         SCOPED_TRACE(c.content.constData());
         Install install;
         if (c.fileExists) install.writePaths(c.content);
-        install.folders.SaveFolder(4, "/b/first.kvf", install.ui);
+        install.folders.saveFolder(4, "/b/first.kvf", install.ui);
         QByteArray expected = c.expected;
         expected.replace("@", install.app.toUtf8());
         EXPECT_EQ(install.paths(), expected);
@@ -153,9 +153,9 @@ TEST(RememberedFolders, UnwritableFileIsReportedOnceAndThePicksGoOn) {
         SCOPED_TRACE(settingsFolder.toStdString());
         RememberedFolders folders(program.folder() + "/", settingsFolder);
         ScriptedUi ui;
-        EXPECT_EQ(folders.GetFolder(1, ui), "");
-        folders.SaveFolder(1, "/data/q/s1.prn", ui);
-        folders.SaveFolder(4, "/data/b/b.kvf", ui);
+        EXPECT_EQ(folders.getFolder(1, ui), "");
+        folders.saveFolder(1, "/data/q/s1.prn", ui);
+        folders.saveFolder(4, "/data/b/b.kvf", ui);
         ASSERT_EQ(ui.messages.size(), 2u);
         EXPECT_EQ(ui.messages[0].text, kMissing);
         EXPECT_EQ(ui.messages[1].title, "File Not Saved");
@@ -165,8 +165,8 @@ TEST(RememberedFolders, UnwritableFileIsReportedOnceAndThePicksGoOn) {
         EXPECT_GT(ui.messages[1].text.split('\n')[1].size(), 0);  // the reason
 
         // The folders of this run are still remembered.
-        EXPECT_EQ(folders.GetFolder(1, ui), "/data/q");
-        EXPECT_EQ(folders.GetFolder(2, ui), program.folder() + "/");
+        EXPECT_EQ(folders.getFolder(1, ui), "/data/q");
+        EXPECT_EQ(folders.getFolder(2, ui), program.folder() + "/");
         EXPECT_EQ(ui.messages.size(), 2u);
     }
 }

@@ -13,7 +13,7 @@ struct Toolkit {
     RecordingCanvas canvas;
     PageGrid grid;
     Page page{canvas, grid};
-    Toolkit() { page.SetupPage(); }
+    Toolkit() { page.setupPage(); }
 };
 
 double inchesX(int px) {
@@ -42,10 +42,10 @@ TEST_P(PageGridTest, TruncatesTheGridAndThePoint) {
     RecordingCanvas canvas(c.width, c.height);
     PageGrid grid;
     Page page(canvas, grid);
-    page.SetupPage();
+    page.setupPage();
     EXPECT_EQ(grid.pixelsPerInchX, c.perInchX);
     EXPECT_EQ(grid.pixelsPerInchY, c.perInchY);
-    EXPECT_EQ(page.ToPixel(c.x, c.y), c.pixel);
+    EXPECT_EQ(page.toPixel(c.x, c.y), c.pixel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +63,7 @@ TEST(PageTest, SetupRestoresPenAndFont) {
     t.canvas.setFontName("Courier");
     t.canvas.setFontSize(8);
     t.canvas.setFontBold(true);
-    t.page.SetupPage();
+    t.page.setupPage();
     EXPECT_EQ(t.canvas.penWidth(), 6);
     EXPECT_EQ(t.canvas.fontName(), "Times");
     EXPECT_EQ(t.canvas.fontSize(), 10);
@@ -73,14 +73,14 @@ TEST(PageTest, SetupRestoresPenAndFont) {
 
 TEST(PageTest, TextAndLinesLandOnTheGrid) {
     Toolkit t;
-    t.page.DrawText("CAS NO.", 0.5, 2.0);
+    t.page.drawText("CAS NO.", 0.5, 2.0);
     EXPECT_EQ(t.canvas.penPosition(), QPoint(300 + 7 * 41, 1200));
-    EXPECT_DOUBLE_EQ(t.page.PenX(), 0.5 + 7 * 41 / 600.0);
-    t.page.DrawTextRight("12", 4.0, 2.0);
+    EXPECT_DOUBLE_EQ(t.page.penX(), 0.5 + 7 * 41 / 600.0);
+    t.page.drawTextRight("12", 4.0, 2.0);
     EXPECT_EQ(t.canvas.penPosition().x(), 2400);
     t.canvas.setPenWidth(12);
-    t.page.DrawLine(0.5, 3.0, 8.0, 3.0);
-    t.page.LineToPoint(8.0, 4.0);
+    t.page.drawLine(0.5, 3.0, 8.0, 3.0);
+    t.page.lineToPoint(8.0, 4.0);
 
     ASSERT_EQ(t.canvas.texts().size(), 2u);
     EXPECT_EQ(t.canvas.texts()[0].at, QPoint(300, 1200));
@@ -90,7 +90,7 @@ TEST(PageTest, TextAndLinesLandOnTheGrid) {
     EXPECT_EQ(t.canvas.lines()[0].to, QPoint(4800, 1800));
     EXPECT_EQ(t.canvas.lines()[1].from, QPoint(4800, 1800));
     EXPECT_EQ(t.canvas.lines()[1].penWidth, 12);
-    EXPECT_DOUBLE_EQ(t.page.CharHeight(), 91 / 600.0);
+    EXPECT_DOUBLE_EQ(t.page.charHeight(), 91 / 600.0);
 }
 
 struct NamedText {
@@ -111,7 +111,7 @@ class LabelledFieldTest : public ::testing::TestWithParam<NamedText> {};
 TEST_P(LabelledFieldTest, LabelStandsOnTheLineAndValueIsCentred) {
     const QString value = GetParam().text;
     Toolkit t;
-    t.page.DrawLabelledField("Lab Name:", value, 0.9, 1.425, 2.3);
+    t.page.drawLabelledField("Lab Name:", value, 0.9, 1.425, 2.3);
 
     const RecordingCanvas::Text* label = t.canvas.findText("Lab Name:");
     ASSERT_NE(label, nullptr);
@@ -160,7 +160,7 @@ TEST_P(WrapTextTest, BreaksAfterHyphens) {
     const WrapCase& c = GetParam();
     Toolkit t;
     QStringList lines{"earlier"};
-    t.page.WrapText(c.text, lines, c.width);
+    t.page.wrapText(c.text, lines, c.width);
     EXPECT_EQ(lines, QStringList{"earlier"} + c.lines);
 }
 
@@ -186,11 +186,11 @@ TEST(WrapTextTest, LinesAreNarrowerAndSpellTheName) {
     Toolkit t;
     for (double width : {1.7, 2.6, 3.3}) {
         QStringList lines;
-        t.page.WrapText(kLongName, lines, width);
+        t.page.wrapText(kLongName, lines, width);
         EXPECT_GE(lines.size(), 2) << width;
         EXPECT_EQ(lines.join(QString()), kLongName) << width;
         for (const QString& line : lines)
-            EXPECT_LT(t.page.TextWidth(line), width) << line.toStdString();
+            EXPECT_LT(t.page.textWidth(line), width) << line.toStdString();
     }
 }
 
@@ -199,7 +199,7 @@ class SampleNumberBoxTest : public ::testing::TestWithParam<NamedText> {};
 TEST_P(SampleNumberBoxTest, SameBoxWhateverTheNumber) {
     const QString number = GetParam().text;
     Toolkit t;
-    t.page.DrawSampleNumberBox(number);
+    t.page.drawSampleNumberBox(number);
 
     const std::vector<std::pair<QPoint, QPoint>> box{{{3720, 510}, {4710, 510}},
                                                      {{4710, 510}, {4710, 720}},

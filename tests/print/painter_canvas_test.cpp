@@ -25,7 +25,7 @@ TEST(PainterCanvasTest, PdfIsALetterPageOfPaperInches) {
     auto canvas = PainterCanvas::pdf(dir.filePath("page.pdf"));
     PageGrid grid;
     Page page(*canvas, grid);
-    page.SetupPage();
+    page.setupPage();
     EXPECT_EQ(grid.pixelsPerInchX, 1200);
     EXPECT_EQ(grid.pixelsPerInchY, 1200);
     EXPECT_EQ(canvas->fontHeight(), -167);
@@ -33,20 +33,20 @@ TEST(PainterCanvasTest, PdfIsALetterPageOfPaperInches) {
     // The cell of Times New Roman metrics at 10 pt: 25 compound rows fit
     // between 4.25 and 9.9 inches.
     EXPECT_NEAR(canvas->textHeight("I"), 185, 1);
-    EXPECT_LE(25 * (page.CharHeight() + 0.05), 9.9 - 4.25);
+    EXPECT_LE(25 * (page.charHeight() + 0.05), 9.9 - 4.25);
     canvas->setFontSize(14);
     EXPECT_NEAR(canvas->textHeight("I"), 259, 1);  // round(233 * 2268 / 2048)
     canvas->setFontSize(10);
 
     ASSERT_TRUE(canvas->beginDocument());
     EXPECT_EQ(canvas->pageNumber(), 1);
-    page.DrawSampleNumberBox("VBLK01");
-    page.DrawLabelledField("Lab Name:", "ACME LABS", 0.9, 1.425, 2.3);
-    page.DrawText("Covered by the next text", 1.0, 3.0);
-    page.DrawText("On top", 1.0, 3.0);
+    page.drawSampleNumberBox("VBLK01");
+    page.drawLabelledField("Lab Name:", "ACME LABS", 0.9, 1.425, 2.3);
+    page.drawText("Covered by the next text", 1.0, 3.0);
+    page.drawText("On top", 1.0, 3.0);
     canvas->newPage();
     EXPECT_EQ(canvas->pageNumber(), 2);
-    page.DrawText("Second page", 1.0, 1.0);
+    page.drawText("Second page", 1.0, 1.0);
     canvas->endDocument();
 
     const QString file = dir.filePath("page.pdf");

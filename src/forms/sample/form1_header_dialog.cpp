@@ -9,12 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "forms/entry_controls.h"
 #include "platform/command_guard.h"
 #include "platform/help_key.h"
 
@@ -22,31 +22,8 @@ namespace kvr {
 
 namespace {
 
-// Qt's form of the date boxes' mask: optional digits, "_" shown for a blank.
-const QString kDateMask = QStringLiteral("00/00/0000 00:00;_");
 // The Help button's own help-key context.
 constexpr int kHelpButtonContext = 405;
-constexpr QChar kMaskBlank = u'_';
-
-// A date text as the box takes it: the blanks of digit places as "_".
-QString dateBoxInput(const QString& text) {
-    QString input = text;
-    for (qsizetype i = 0; i < input.size() && i < kDateMask.indexOf(';'); ++i)
-        if (kDateMask.at(i) == u'0' && input.at(i) == u' ') input[i] = kMaskBlank;
-    return input;
-}
-
-// A combo box that says when its list is about to drop down.
-class DropDownCombo : public QComboBox {
-  public:
-    using QComboBox::QComboBox;
-    std::function<void()> onDropDown;
-
-    void showPopup() override {
-        if (onDropDown) onDropDown();
-        QComboBox::showPopup();
-    }
-};
 
 struct ComboItems {
     HeaderIndex field;
@@ -106,32 +83,25 @@ bool movesBetweenControls(const QEvent* event) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-// A batch file keeps each header value as a field ended by ";": a value must
-// hold neither a ";" nor a line break.
-QValidator* batchFieldValidator(QObject* parent) {
-    return new QRegularExpressionValidator(QRegularExpression("[^;\\r\\n]*"), parent);
-}
-
-DropDownCombo* editableCombo(QWidget* parent, const QString& name) {
-    auto* combo = new DropDownCombo(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->setValidator(batchFieldValidator(combo));
-    return combo;
-}
-
 }  // namespace
 
-TForm1Header::TForm1Header(AppState& state, Ui& ui, PrintTargetSource printTarget, QWidget* parent)
-    : QDialog(parent), state_(state), ui_(ui), printTarget_(std::move(printTarget)) {
+TForm1Header::TForm1Header(Form1HeaderEntries& entries, DataFileSet& files,
+                           const QString& applicationFolder, Ui& ui, PrintTargetSource printTarget,
+                           QWidget* parent)
+    : QDialog(parent),
+      entries_(entries),
+      files_(files),
+      applicationFolder_(applicationFolder),
+      ui_(ui),
+      printTarget_(std::move(printTarget)) {
     build();
     refresh();
 }
 
-TForm1Header::TForm1Header(AppState& state, Ui& ui, PrintTarget& printTarget, QWidget* parent)
-    : TForm1Header(state, ui,
+TForm1Header::TForm1Header(Form1HeaderEntries& entries, DataFileSet& files,
+                           const QString& applicationFolder, Ui& ui, PrintTarget& printTarget,
+                           QWidget* parent)
+    : TForm1Header(entries, files, applicationFolder, ui,
                    PrintTargetSource([&printTarget]() -> PrintTarget& { return printTarget; }),
                    parent) {}
 
@@ -157,15 +127,9 @@ void TForm1Header::build() {
             [this, lab](const QString& text) { selectorEdited(lab, labSampleId, text); });
     connect(fileCombo_->lineEdit(), &QLineEdit::textEdited, this, [this] { fileEdited(); });
 
-    for (const Placement& place : kPlacements) {
-        QWidget* widget = makeControl(place.field);
-        auto* label = new QLabel(place.label, this);
-        label->setBuddy(widget);
-        const int column = place.column * 4;
-        grid->addWidget(label, place.row, column);
-        grid->addWidget(widget, place.row, column + 1);
-        if (*place.unit) grid->addWidget(new QLabel(place.unit, this), place.row, column + 2);
-    }
+    for (const Placement& place : kPlacements)
+        AddLabelledControl(grid, place.row, place.column, place.label, makeControl(place.field),
+                           place.unit);
 
     printButton_ = new QPushButton("Print Form", this);
     enterButton_ = new QPushButton("Enter TICs", this);
@@ -190,19 +154,19 @@ void TForm1Header::build() {
     connect(printButton_, &QPushButton::clicked, this, [this] { print(); });
     connect(enterButton_, &QPushButton::clicked, this, &TForm1Header::enterTicsClicked);
     connect(loadButton, &QPushButton::clicked, this, [this] {
-        LoadCommonInformation(entries(), state_.applicationFolder, ui_);
+        LoadCommonInformation(entries(), applicationFolder_, ui_);
         refresh();
     });
     connect(saveDefaultButton, &QPushButton::clicked, this,
-            [this] { SaveDefaults(entries(), state_.applicationFolder, ui_); });
+            [this] { SaveDefaults(entries(), applicationFolder_, ui_); });
     connect(readDefaultButton, &QPushButton::clicked, this, [this] {
-        ReadDefaults(entries(), state_.applicationFolder, ui_);
+        ReadDefaults(entries(), applicationFolder_, ui_);
         refresh();
     });
     connect(helpButton, &QPushButton::clicked, this,
             [this] { ui_.showHelp(Form1HeaderHelpContext(entries().mode)); });
     connect(okButton_, &QPushButton::clicked, this, [this] { leave(); });
-    InstallHelpKey(this, Form1HeaderHelpContext(Form1Mode::FormI), ui_);
+    InstallHelpKey(this, Form1HeaderHelpContext(Form1Mode::Form1), ui_);
     SetHelpContext(helpButton, kHelpButtonContext);
 
     auto* buttons = new QHBoxLayout;
@@ -218,12 +182,16 @@ void TForm1Header::build() {
 }
 
 QComboBox* TForm1Header::makeSelector(const QString& name) {
-    DropDownCombo* combo = editableCombo(this, name);
+    DropDownCombo* combo = MakeEditableCombo(this, name);
     combo->setMinimumContentsLength(16);
-    combo->onDropDown = [this] { saveAll(); };
+    combo->onDropDown = [this] {
+        if (!datesAccepted()) return false;
+        saveAll();
+        return true;
+    };
     combo->installEventFilter(this);
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this](int item) {
-        SelectSample(entries(), state_.files, item);
+        SelectSample(entries(), files_, item);
         refresh();
     });
     return combo;
@@ -235,17 +203,11 @@ QWidget* TForm1Header::makeControl(int index) {
     const auto items = std::find_if(std::begin(kComboItems), std::end(kComboItems),
                                     [index](const ComboItems& c) { return c.field == index; });
     if (items != std::end(kComboItems)) {
-        QComboBox* combo = editableCombo(this, name);
-        combo->addItems(items->items);
+        QComboBox* combo = MakeEditableCombo(this, name, items->items);
         connect(combo, &QComboBox::editTextChanged, this, [this, index] { controlEdited(index); });
         widget = combo;
     } else {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(name);
-        if (isDateField(index))
-            edit->setInputMask(kDateMask);
-        else
-            edit->setValidator(batchFieldValidator(edit));
+        auto* edit = isDateField(index) ? MakeDateBox(this, name) : MakeFieldEdit(this, name);
         connect(edit, &QLineEdit::textChanged, this, [this, index] { controlEdited(index); });
         widget = edit;
     }
@@ -273,7 +235,7 @@ void TForm1Header::reset() {
 void TForm1Header::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    const int focus = ShowForm1Header(entries(), state_.files);
+    const int focus = ShowForm1Header(entries(), files_);
     refresh();
     control(focus)->setFocus();
 }
@@ -282,9 +244,7 @@ QString TForm1Header::controlText(int index) const {
     QWidget* widget = control(index);
     if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
     auto* edit = static_cast<QLineEdit*>(widget);
-    if (!isDateField(index)) return edit->text();
-    // The box's text with its literals and a blank in each place not typed.
-    return edit->displayText().replace(kMaskBlank, u' ');
+    return isDateField(index) ? DateBoxText(edit) : edit->text();
 }
 
 void TForm1Header::setControlText(int index, const QString& text) {
@@ -295,7 +255,7 @@ void TForm1Header::setControlText(int index, const QString& text) {
     }
     auto* edit = static_cast<QLineEdit*>(widget);
     if (isDateField(index)) {
-        if (controlText(index) != text) edit->setText(dateBoxInput(text));
+        SetDateBoxText(edit, text);
     } else if (edit->text() != text) {
         edit->setText(text);
     }
@@ -377,11 +337,11 @@ bool TForm1Header::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1Header::exitControl(int index) {
     if (!isDateField(index)) {
-        SaveControl(entries(), state_.files, index);
+        SaveControl(entries(), files_, index);
         return;
     }
     if (AcceptableDateText(HeaderControl(entries(), index))) {
-        ExitDateField(entries(), state_.files, static_cast<HeaderIndex>(index), ui_);
+        ExitDateField(entries(), files_, static_cast<HeaderIndex>(index), ui_);
         return;
     }
     // Refused: the control that takes the focus now is not entered, and the
@@ -391,19 +351,30 @@ void TForm1Header::exitControl(int index) {
 }
 
 void TForm1Header::exitDateField(int index) {
-    ExitDateField(entries(), state_.files, static_cast<HeaderIndex>(index), ui_);
+    ExitDateField(entries(), files_, static_cast<HeaderIndex>(index), ui_);
     control(index)->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(0, this, [this] { refusingDate_ = false; });
 }
 
 void TForm1Header::saveAll() {
-    SaveAll(entries(), state_.files);
+    SaveAll(entries(), files_);
+}
+
+bool TForm1Header::datesAccepted() {
+    if (refusingDate_) return false;
+    // Escape and the drop-down leave a refused date without a focus change.
+    for (const HeaderIndex field : {dateReceived, dateAnalyzed}) {
+        if (!control(field)->hasFocus() || AcceptableDateText(HeaderControl(entries(), field)))
+            continue;
+        ExitDateField(entries(), files_, field, ui_);
+        return false;
+    }
+    return true;
 }
 
 void TForm1Header::print() {
-    if (refusingDate_) return;
-    RunGuarded(ui_,
-               [&] { PrintForm1Command(entries(), state_.files, printTarget_(), ui_, printTic_); });
+    if (!datesAccepted()) return;
+    RunGuarded(ui_, [&] { PrintForm1Command(entries(), files_, printTarget_(), ui_, printTic_); });
 }
 
 void TForm1Header::reject() {
@@ -411,6 +382,7 @@ void TForm1Header::reject() {
 }
 
 void TForm1Header::leave() {
+    if (!datesAccepted()) return;
     saveAll();
     hide();
     emit exited();

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "forms/sample/form1_header_entries.h"
-#include "shell/app_state.h"
 
 class QComboBox;
 class QLineEdit;
@@ -15,8 +14,8 @@ namespace kvr {
 
 // The Form 1 header dialog: every sample's header fields, the laboratory
 // defaults and the Form I print button. Shown without being modal while the
-// main window is hidden. The values live in AppState::form1Header; each edit
-// is written there at once, and the dialog's behaviour is that of the
+// main window is hidden. The values live in its entries; each edit is
+// written there at once, and the dialog's behaviour is that of the
 // functions of form1_header_entries.h.
 class TForm1Header : public QDialog {
     Q_OBJECT
@@ -24,8 +23,10 @@ class TForm1Header : public QDialog {
   public:
     using PrintTargetSource = std::function<PrintTarget&()>;
 
-    TForm1Header(AppState& state, Ui& ui, PrintTargetSource printTarget, QWidget* parent = nullptr);
-    TForm1Header(AppState& state, Ui& ui, PrintTarget& printTarget, QWidget* parent = nullptr);
+    TForm1Header(Form1HeaderEntries& entries, DataFileSet& files, const QString& applicationFolder,
+                 Ui& ui, PrintTargetSource printTarget, QWidget* parent = nullptr);
+    TForm1Header(Form1HeaderEntries& entries, DataFileSet& files, const QString& applicationFolder,
+                 Ui& ui, PrintTarget& printTarget, QWidget* parent = nullptr);
 
     // Sets the mode with its caption and shows the dialog.
     void showInMode(Form1Mode mode);
@@ -64,12 +65,16 @@ class TForm1Header : public QDialog {
     void exitControl(int index);
     void exitDateField(int index);
     void saveAll();
+    // False, with the date refused again, while a date box holds a refused text.
+    bool datesAccepted();
     void print();
     void leave();
 
-    Form1HeaderEntries& entries() const { return state_.form1Header; }
+    Form1HeaderEntries& entries() const { return entries_; }
 
-    AppState& state_;
+    Form1HeaderEntries& entries_;
+    DataFileSet& files_;
+    const QString applicationFolder_;
     Ui& ui_;
     PrintTargetSource printTarget_;
     TicPagePrinter printTic_;

@@ -322,14 +322,19 @@ bool LoadCommonInformation(Form1HeaderEntries& entries, const QString& applicati
 
 bool PrintHeaderForm(const Form1HeaderEntries& entries, const DataFileSet& files,
                      PrintTarget& target, Ui& ui, const TicPagePrinter& printTic) {
-    if (!validSample(files, entries.currentSample)) return false;
-    const SampleRecord& record = (*files.sampleList)[static_cast<size_t>(entries.currentSample)];
-    if (entries.mode == Form1Mode::Tic) {
-        if (!printTic) return false;
-        return printTic(target.preparePage(ui), record, entries.currentSample, ui);
+    if (!validSample(files, entries.currentSample)) {
+        ui.showMessage("No Sample List",
+                       "The batch holds no sample list yet.\nPress OK in Data Files|Load Files "
+                       "to build it\nfrom the reports it names.",
+                       MessageIcon::None);
+        return false;
     }
-    return PrintFormI(target.preparePage(ui), record, entries.currentSample, files.blankDetected,
-                      ui);
+    const SampleRecord& record = (*files.sampleList)[static_cast<size_t>(entries.currentSample)];
+    if (entries.mode == Form1Mode::Tic && !printTic) return false;
+    Page* page = target.preparePage(ui);
+    if (!page) return false;
+    if (entries.mode == Form1Mode::Tic) return printTic(*page, record, entries.currentSample, ui);
+    return PrintForm1(*page, record, entries.currentSample, files.blankDetected, ui);
 }
 
 bool PrintForm1Command(const Form1HeaderEntries& entries, DataFileSet& files, PrintTarget& target,

@@ -13,7 +13,7 @@
 namespace kvr {
 
 // Form I prints the selected sample's Form I VOA; Tic its tentatively identified compounds.
-enum class Form1Mode { FormI = 0, Tic = 1 };
+enum class Form1Mode { Form1 = 0, Tic = 1 };
 
 // What an unfilled date box holds: the mask's literals, blanks elsewhere.
 inline const QString kUntouchedDate = QStringLiteral("  /  /       :  ");
@@ -56,7 +56,7 @@ struct Form1HeaderEntries {
     QStringList FileItems;
     QString FileComboBox;
 
-    Form1Mode mode = Form1Mode::FormI;  // the dialog's Tag
+    Form1Mode mode = Form1Mode::Form1;  // the dialog's Tag
     int currentSample = 0;
     // The header field whose control gets the focus at the next showing.
     std::optional<int> focusRequest;

@@ -3,6 +3,7 @@
 #include "data/quant_report.h"
 #include "forms/sample/compound_row.h"
 #include "platform/text_reader.h"
+#include "print/print_document.h"
 
 namespace kvr {
 
@@ -17,13 +18,7 @@ constexpr double kHeadingBottom = 4.25;
 constexpr double kNameWidth = 2.6;
 constexpr double kBlankRowHeight = 0.206;
 
-struct LabelledField {
-    const char* label;
-    HeaderIndex field;
-    double x, y, width;
-};
-
-constexpr LabelledField kHeaderFields[] = {
+constexpr LabelledFieldLayout kHeaderFields[] = {
     {"Lab Name:", labName, 0.9, 1.425, 2.3},
     {"Contract:", contract, 4.8, 1.425, 2.1},
     {"Lab Code:", labCode, 0.9, 1.7, 0.575},
@@ -59,7 +54,7 @@ constexpr double kColumnLines[] = {0.9, 2.2, 5.0, 7.2, 7.8};
 
 // The font's character height in grid inches, positive.
 double charHeight(const Page& page) {
-    return -page.FontHeight();
+    return -page.fontHeight();
 }
 
 QString pageTitle(int pageNumber) {
@@ -69,36 +64,36 @@ QString pageTitle(int pageNumber) {
 void drawTableHeading(Page& page, const SampleRecord& record) {
     Canvas& canvas = page.canvas();
     const double h = charHeight(page);
-    page.DrawLine(kTableLeft, kTableTop, kTableRight, kTableTop);
-    page.LineToPoint(kTableRight, kHeadingBottom);
-    page.DrawLine(kTableLeft, kTableTop, kTableLeft, kHeadingBottom);
+    page.drawLine(kTableLeft, kTableTop, kTableRight, kTableTop);
+    page.lineToPoint(kTableRight, kHeadingBottom);
+    page.drawLine(kTableLeft, kTableTop, kTableLeft, kHeadingBottom);
     const int pen = canvas.penWidth();
     canvas.setPenWidth(pen * 2);
-    page.DrawLine(kTableLeft, kHeadingBottom, kTableRight, kHeadingBottom);
+    page.drawLine(kTableLeft, kHeadingBottom, kTableRight, kHeadingBottom);
     canvas.setPenWidth(pen);
 
     const double middle = 4.075;
-    page.DrawText("CAS NO.", 1.0, middle - h / 2);
-    page.DrawText("COMPOUND", 2.3, middle - h / 2);
-    page.DrawText("Q", 7.5 - page.TextWidth("Q") / 2, middle - h / 2);
-    page.DrawText("CONCENTRATION", 5.1, middle - h);
-    page.DrawLabelledField("Units: (ug/L or ug/kg)", record.field(concUnits), 5.1, middle + h, 0.6);
+    page.drawText("CAS NO.", 1.0, middle - h / 2);
+    page.drawText("COMPOUND", 2.3, middle - h / 2);
+    page.drawText("Q", 7.5 - page.textWidth("Q") / 2, middle - h / 2);
+    page.drawText("CONCENTRATION", 5.1, middle - h);
+    page.drawLabelledField("Units: (ug/L or ug/kg)", record.field(concUnits), 5.1, middle + h, 0.6);
 }
 
 // Draws one compound row with its top at y; returns the y of its bottom rule.
 double drawCompoundRow(Page& page, const CompoundRow& row, double y) {
     const double top = y + 0.025;
-    page.DrawText(row.casNumber, 1.0, top);
-    page.DrawTextRight(row.concentration, 6.3, top);
-    page.DrawText(row.qualifier, 7.3, top);
+    page.drawText(row.casNumber, 1.0, top);
+    page.drawTextRight(row.concentration, 6.3, top);
+    page.drawText(row.qualifier, 7.3, top);
     QStringList nameLines;
-    page.WrapText(row.compoundName, nameLines, kNameWidth);
+    page.wrapText(row.compoundName, nameLines, kNameWidth);
     for (const QString& line : nameLines) {
-        page.DrawText(line, 2.3, y + 0.025);
-        y += page.CharHeight() + 0.025;
+        page.drawText(line, 2.3, y + 0.025);
+        y += page.charHeight() + 0.025;
     }
     y += 0.025;
-    page.DrawLine(kTableLeft, y, kTableRight, y);
+    page.drawLine(kTableLeft, y, kTableRight, y);
     return y;
 }
 
@@ -127,17 +122,17 @@ double drawTableBody(Page& page, TableState& table, const BlankMatch& blank) {
     }
     for (; rows < kRowsPerPage && y < kBodyLimit; ++rows) {
         y += kBlankRowHeight;
-        page.DrawLine(kTableLeft, y, kTableRight, y);
+        page.drawLine(kTableLeft, y, kTableRight, y);
     }
     return y;
 }
 
 void drawTableFoot(Page& page, double y) {
-    for (const double x : kColumnLines) page.DrawLine(x, kTableTop, x, y);
-    page.DrawText(
+    for (const double x : kColumnLines) page.drawLine(x, kTableTop, x, y);
+    page.drawText(
         "Qualifier X = raw area counts less than raw area counts of minimum calibration standard.",
         kTableLeft, y + 0.25);
-    page.DrawText(
+    page.drawText(
         "Qualifier E = raw area counts greater than raw area counts of maximum calibration "
         "standard.",
         kTableLeft, y + 0.456);
@@ -145,17 +140,18 @@ void drawTableFoot(Page& page, double y) {
 
 }  // namespace
 
-void DrawFormIHeader(Page& page, const SampleRecord& record) {
+void DrawForm1Header(Page& page, const SampleRecord& record) {
     const double h = charHeight(page);
-    page.DrawText(pageTitle(page.canvas().pageNumber()), 3.6, 0.7);
-    page.DrawText("VOLATILE ORGANICS ANALYSIS DATA SHEET", 2.8, 0.85);
-    for (const LabelledField& f : kHeaderFields)
-        page.DrawLabelledField(f.label, record.field(f.field), f.x, f.y, f.width);
-    for (const UnitText& unit : kUnitTexts) page.DrawText(unit.text, unit.x, unit.line - h);
-    page.DrawText("QRT07.3 (5/2005)", 6.75, 10.45);
+    page.drawText(pageTitle(page.canvas().pageNumber()), 3.6, 0.7);
+    page.drawText("VOLATILE ORGANICS ANALYSIS DATA SHEET", 2.8, 0.85);
+    page.drawLabelledFields(kHeaderFields, [&record](int field) {
+        return record.field(static_cast<HeaderIndex>(field));
+    });
+    for (const UnitText& unit : kUnitTexts) page.drawText(unit.text, unit.x, unit.line - h);
+    page.drawText("QRT07.3 (5/2005)", 6.75, 10.45);
 }
 
-bool PrintFormI(Page& page, const SampleRecord& record, int samplePosition,
+bool PrintForm1(Page& page, const SampleRecord& record, int samplePosition,
                 const std::vector<char>& blankDetected, Ui& ui) {
     auto report = TextReader::open(record.fileName);
     if (!report) {
@@ -168,21 +164,13 @@ bool PrintFormI(Page& page, const SampleRecord& record, int samplePosition,
     }
     TableState table{*report, SkipToCompoundTable(*report) ? record.compoundCount : 0};
     const BlankMatch blank{blankDetected, samplePosition};
-    Canvas& canvas = page.canvas();
-    if (!canvas.beginDocument()) {
-        ui.showMessage("Print Error", "The print job could not be started.", MessageIcon::Error);
-        return false;
-    }
-    for (;;) {
-        page.DrawSampleNumberBox(record.field(zrtSampleNo));
-        DrawFormIHeader(page, record);
+    return PrintDocument(page, ui, [&](Page& page) {
+        page.drawSampleNumberBox(record.field(zrtSampleNo));
+        DrawForm1Header(page, record);
         drawTableHeading(page, record);
         drawTableFoot(page, drawTableBody(page, table, blank));
-        if (table.finished()) break;
-        canvas.newPage();
-    }
-    canvas.endDocument();
-    return true;
+        return !table.finished();
+    });
 }
 
 }  // namespace kvr

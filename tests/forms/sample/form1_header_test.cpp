@@ -302,7 +302,7 @@ TEST(Form1Header, CommonInformationKeepsLinesWhole) {
     EXPECT_TRUE(ui.messages[0].text.contains("gone.txt"));
 }
 
-TEST(Form1Header, PrintInFormIModeIsPrintFormIOfTheCurrentSample) {
+TEST(Form1Header, PrintInForm1ModeIsPrintForm1OfTheCurrentSample) {
     DataFileSet files;
     files.LabBlankEdit = KVR_EXAMPLE "/blank.prn";
     files.blankDetected = ReadBlankDetected(files.LabBlankEdit);
@@ -322,8 +322,8 @@ TEST(Form1Header, PrintInFormIModeIsPrintFormIOfTheCurrentSample) {
     RecordingCanvas direct;
     PageGrid directGrid;
     Page page(direct, directGrid);
-    page.SetupPage();
-    ASSERT_TRUE(PrintFormI(page, (*files.sampleList)[1], 1, files.blankDetected, ui));
+    page.setupPage();
+    ASSERT_TRUE(PrintForm1(page, (*files.sampleList)[1], 1, files.blankDetected, ui));
 
     ASSERT_EQ(viaDialog.texts().size(), direct.texts().size());
     for (size_t i = 0; i < direct.texts().size(); ++i) {
@@ -341,19 +341,27 @@ TEST(Form1Header, PrintInFormIModeIsPrintFormIOfTheCurrentSample) {
     EXPECT_EQ(tic.documentsBegun(), 0);
 }
 
+// What the Form 1 header dialog works on.
+struct HeaderModel {
+    Form1HeaderEntries form1Header;
+    DataFileSet files;
+    PageGrid pageGrid;
+};
+
 // A Form 1 header dialog over the samples, shown in Form I mode by show().
 struct ShownDialog {
     explicit ShownDialog(std::vector<SampleRecord> samples) {
         state.files = filesOf(std::move(samples));
     }
     TForm1Header& show() {
-        dialog = std::make_unique<TForm1Header>(state, ui, target);
-        dialog->showInMode(Form1Mode::FormI);
+        dialog = std::make_unique<TForm1Header>(state.form1Header, state.files,
+                                                appFolder.folder() + "/", ui, target);
+        dialog->showInMode(Form1Mode::Form1);
         return *dialog;
     }
 
     TestFolder appFolder;
-    AppState state{appFolder.folder() + "/"};
+    HeaderModel state;
     ScriptedUi ui;
     RecordingCanvas canvas;
     FixedPrintTarget target{canvas, state.pageGrid};
@@ -364,7 +372,7 @@ TEST(Form1HeaderDialog, ShowsASampleAndWritesEditsBack) {
     ShownDialog f({reportSample("ZRT101"), reportSample("ZRT102")});
     f.state.form1Header.MaskEdit1 = "4 /1 /2009 9 :05";
     TForm1Header& dialog = f.show();
-    AppState& state = f.state;
+    HeaderModel& state = f.state;
 
     EXPECT_EQ(dialog.windowTitle(), "Form 1 Header");
     auto* zrt = dialog.findChild<QComboBox*>("ZRTComboBox");
@@ -391,7 +399,7 @@ TEST(Form1HeaderDialog, ShowsASampleAndWritesEditsBack) {
 TEST(Form1HeaderDialog, LeavingAControlStoresItAndARefusedDateTakesTheFocusBack) {
     ShownDialog f({reportSample("ZRT101")});
     TForm1Header& dialog = f.show();
-    AppState& state = f.state;
+    HeaderModel& state = f.state;
     ScriptedUi& ui = f.ui;
     QApplication::setActiveWindow(&dialog);
     const SampleRecord& sample = state.files.sampleList->front();
@@ -415,7 +423,7 @@ TEST(Form1HeaderDialog, LeavingAControlStoresItAndARefusedDateTakesTheFocusBack)
 TEST(Form1HeaderDialog, NoControlTakesASemicolon) {
     ShownDialog f({reportSample("ZRT101")});
     TForm1Header& dialog = f.show();
-    AppState& state = f.state;
+    HeaderModel& state = f.state;
     ScriptedUi& ui = f.ui;
 
     std::vector<QLineEdit*> edits;

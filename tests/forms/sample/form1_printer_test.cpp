@@ -33,13 +33,13 @@ struct Printed {
             int position = 1) {
         PageGrid grid;
         Page page(canvas, grid);
-        page.SetupPage();
+        page.setupPage();
         SampleRecord record;
         record.fileName = path;
         record.compoundCount = compoundCount;
         record.field(zrtSampleNo) = "ZRT7";
         record.field(labName) = "Lakeside Environmental";
-        ok = PrintFormI(page, record, position, blank, ui);
+        ok = PrintForm1(page, record, position, blank, ui);
     }
 
     // Horizontal full-width rules below the heading on a page: one per table row.
@@ -61,7 +61,7 @@ struct Printed {
 
 }  // namespace
 
-TEST(PrintFormI, EmptyTableIsOnePageOfBlankRows) {
+TEST(PrintForm1, EmptyTableIsOnePageOfBlankRows) {
     TestFolder folder;
     Printed printed(folder.write("r.prn", reportWith({})), 0);
     ASSERT_TRUE(printed.ok);
@@ -74,7 +74,7 @@ TEST(PrintFormI, EmptyTableIsOnePageOfBlankRows) {
     EXPECT_EQ(printed.canvas.documentsEnded(), 1);
 }
 
-TEST(PrintFormI, ThirtyCompoundsMakeTwoPagesOfTwentyFiveRows) {
+TEST(PrintForm1, ThirtyCompoundsMakeTwoPagesOfTwentyFiveRows) {
     TestFolder folder;
     Printed printed(folder.write("r.prn", reportWith(numbered(30))), 30);
     EXPECT_EQ(printed.canvas.pageCount(), 2);
@@ -90,7 +90,7 @@ TEST(PrintFormI, ThirtyCompoundsMakeTwoPagesOfTwentyFiveRows) {
     EXPECT_EQ(cas26->page, 2);
 }
 
-TEST(PrintFormI, WrappedNamesPushRowsDownAndStopAtTheLimit) {
+TEST(PrintForm1, WrappedNamesPushRowsDownAndStopAtTheLimit) {
     TestFolder folder;
     const QString longName = "1,1,2-Trichloro-1,2,2-trifluoro-ethane-technical-grade";
     Printed printed(folder.write("r.prn", reportWith(numbered(30, longName + "-"))), 30);
@@ -105,7 +105,7 @@ TEST(PrintFormI, WrappedNamesPushRowsDownAndStopAtTheLimit) {
             EXPECT_LT(text.text.size() * 41, 2.6 * 600) << text.text.toStdString();
 }
 
-TEST(PrintFormI, MissingReportPrintsNothing) {
+TEST(PrintForm1, MissingReportPrintsNothing) {
     TestFolder folder;
     Printed printed(folder.path("gone.prn"), 3);
     EXPECT_FALSE(printed.ok);
@@ -117,7 +117,7 @@ TEST(PrintFormI, MissingReportPrintsNothing) {
                   "\ncould not be found.  Use Data Files|Load Files menu option\nto relocate file");
 }
 
-TEST(PrintFormI, ShrunkReportPrintsTheRowsItStillHas) {
+TEST(PrintForm1, ShrunkReportPrintsTheRowsItStillHas) {
     TestFolder folder;
     Printed printed(folder.write("r.prn", reportWith(numbered(4))), 40);
     EXPECT_EQ(printed.canvas.pageCount(), 1);
@@ -127,7 +127,7 @@ TEST(PrintFormI, ShrunkReportPrintsTheRowsItStillHas) {
     EXPECT_EQ(headingless.casTexts(1), 0);
 }
 
-TEST(PrintFormI, BlankQualifierOnlyOnOtherSamples) {
+TEST(PrintForm1, BlankQualifierOnlyOnOtherSamples) {
     TestFolder folder;
     const QString path = folder.write("r.prn", reportWith(numbered(2)));
     Printed sample(path, 2, {1, 0}, 1);

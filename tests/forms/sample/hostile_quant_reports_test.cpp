@@ -26,8 +26,8 @@ bool ReadAndPrint(const QString& path, Ui& ui) {
     RecordingCanvas canvas;
     PageGrid grid;
     Page page(canvas, grid);
-    page.SetupPage();
-    return PrintFormI(page, record, 1, ReadBlankDetected(path), ui);
+    page.setupPage();
+    return PrintForm1(page, record, 1, ReadBlankDetected(path), ui);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "shell/form_table.h"
+
+#include "platform/command_guard.h"
+#include "shell/rows/form_rows.h"
+
+namespace kvr {
+
+const std::vector<FormRow>& FormTable() {
+    static const std::vector<FormRow> table = {Form1Row(), Form1TicRow(), Form2Row(), Form4Row(),
+                                               Form5Row(), Form6Row(),    Form7Row(), Form8Row()};
+    return table;
+}
+
+const FormRow* FindForm(const QString& key) {
+    for (const FormRow& row : FormTable())
+        if (key == QLatin1String(row.key)) return &row;
+    return nullptr;
+}
+
+const FormRow& FormOfBatchDialog(BatchDialog dialog) {
+    for (const FormRow& row : FormTable())
+        if (row.batchDialog == dialog) return row;
+    Q_UNREACHABLE();
+}
+
+BatchDialogNames BatchDialogNamesOfTable() {
+    BatchDialogNames names;
+    for (int d = 0; d < kBatchDialogCount; ++d)
+        names[static_cast<size_t>(d)] = FormOfBatchDialog(static_cast<BatchDialog>(d)).title;
+    return names;
+}
+
+void RunUnbuilt(const FormRow& row, Ui& ui) {
+    ui.showMessage("Not Available", QString(row.title) + " is not available yet.",
+                   MessageIcon::Information);
+}
+
+bool RunForm(const FormRow& row, FormRun& run) {
+    if (!row.built()) {
+        RunUnbuilt(row, run.ui);
+        return false;
+    }
+    bool printed = false;
+    RunGuarded(run.ui, [&] { printed = row.command(run); });
+    return printed;
+}
+
+void RestoreDialogLines(AppState& state) {
+    for (const FormRow& row : FormTable()) {
+        if (!row.batchDialog || !row.restoreDialog || state.batchDialogs.isBlank(*row.batchDialog))
+            continue;
+        row.restoreDialog(state, state.batchDialogs.fields(*row.batchDialog));
+    }
+}
+
+BatchDialogLines DialogLinesToSave(const AppState& state) {
+    BatchDialogLines lines = state.batchDialogs;
+    for (const FormRow& row : FormTable())
+        if (row.batchDialog && row.saveDialog)
+            lines.setFields(*row.batchDialog, row.saveDialog(state));
+    return lines;
+}
+
+}  // namespace kvr

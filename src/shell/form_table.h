@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "data/batch_file.h"
+#include "platform/ui.h"
+#include "print/print_target.h"
+#include "shell/app_state.h"
+#include "shell/form_dialogs.h"
+
+namespace kvr {
+
+// What one run of a form command works on.
+struct FormRun {
+    AppState& state;
+    FormDialogs& dialogs;
+    PrintTarget& target;
+    Ui& ui;
+    int sample = 0;  // forms printed per sample: the position in the sample list
+};
+
+// A form command: its checks with their messages, its entry dialog, then one
+// print document. True when it printed. A text that does not convert throws
+// ConversionError; RunForm reports it.
+using FormCommand = bool (*)(FormRun& run);
+
+// How often "print all" prints a form.
+enum class PrintScope {
+    Batch,               // once for the batch
+    EachSample,          // once for every sample, the lab blank first
+    EachSampleWithTics,  // once for every sample that has tentatively identified compounds
+};
+
+// One reporting form: how the menu, the command line and batch files know it.
+struct FormRow {
+    const char* key;          // command line: "kvrforms print 2"
+    const char* fileStem;     // "form2": form2.pdf, form1-ZRT101.pdf
+    const char* title;        // shown texts: "Form II"
+    const char* menuName;     // the menu item's control name
+    const char* menuCaption;  // "Form 2 Monitoring Compound Recovery"
+    QList<int> helpContexts;  // of its entry dialog(s)
+    PrintScope scope = PrintScope::Batch;
+    // The batch line that keeps its entry dialog, if it has one.
+    std::optional<BatchDialog> batchDialog;
+    // Take a batch line's fields up into the entries, and give them back for
+    // saving. Without them the line is kept as read.
+    void (*restoreDialog)(AppState& state, const QStringList& fields) = nullptr;
+    QStringList (*saveDialog)(const AppState& state) = nullptr;
+    // Empty until the form is built: its menu item stays disabled and the
+    // command line refuses its key.
+    FormCommand command = nullptr;
+
+    bool built() const { return command != nullptr; }
+};
+
+// The eight forms, in menu order.
+const std::vector<FormRow>& FormTable();
+// The row of a command-line key, or nullptr.
+const FormRow* FindForm(const QString& key);
+// The row that keeps a batch dialog line.
+const FormRow& FormOfBatchDialog(BatchDialog dialog);
+
+// The dialog lines' names for messages: their forms' titles.
+BatchDialogNames BatchDialogNamesOfTable();
+
+// The refusal of a form that is not built yet.
+void RunUnbuilt(const FormRow& row, Ui& ui);
+
+// Runs the form's command; a conversion error ends it with its error box.
+// A form that is not built yet is refused with a message.
+bool RunForm(const FormRow& row, FormRun& run);
+
+// Restore: each dialog line that is not blank goes to its form's entries.
+void RestoreDialogLines(AppState& state);
+// Save: the batch lines with every built dialog's current entries.
+BatchDialogLines DialogLinesToSave(const AppState& state);
+
+}  // namespace kvr

@@ -1,0 +1,26 @@
+#include "forms/sample/form1_header_entries.h"
+#include "shell/rows/form_rows.h"
+
+namespace kvr {
+
+namespace {
+
+// Form I of one sample through the Form 1 header, as its Print Form button prints it.
+bool printForm1(FormRun& run) {
+    Form1HeaderEntries& entries = run.state.form1Header;
+    entries.mode = Form1Mode::Form1;
+    ShowForm1Header(entries, run.state.files);
+    SelectSample(entries, run.state.files, run.sample);
+    return PrintForm1Command(entries, run.state.files, run.target, run.ui);
+}
+
+}  // namespace
+
+FormRow Form1Row() {
+    FormRow row{"1", "form1", "Form I", "FormI1", "Form 1 Volatile Organics Analysis", {110}};
+    row.scope = PrintScope::EachSample;
+    row.command = printForm1;
+    return row;
+}
+
+}  // namespace kvr

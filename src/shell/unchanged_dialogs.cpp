@@ -1,0 +1,19 @@
+#include "shell/unchanged_dialogs.h"
+
+namespace kvr {
+
+EntryDialog& UnchangedDialogs::dialog(DialogId id) {
+    std::unique_ptr<EntryDialog>& dialog = dialogs_[id];
+    if (!dialog) dialog = make(id);
+    return *dialog;
+}
+
+std::unique_ptr<EntryDialog> UnchangedDialogs::make(DialogId id) {
+    switch (id) {
+        // Each dialog: its show logic, then its OK checks, on state_ with ui_.
+        default:
+            return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
+    }
+}
+
+}  // namespace kvr
