@@ -161,6 +161,8 @@ BatchContents readContents(BatchLines& lines, const QString& batchFolder) {
             set.sampleList->push_back(ReadBatchRecord(lines, batchFolder));
     }
 
+    SortQuantReports(set);
+
     const QString flagCountLine = lines.next();
     const int flagCount = StrToInt(flagCountLine);
     const QStringList flags = splitFields(lines.next());

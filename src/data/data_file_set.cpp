@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 
 #include "platform/command_guard.h"
 
@@ -89,6 +91,26 @@ void DeleteQuantReports(DataFileSet& set, const std::vector<int>& indexes) {
         const size_t position = static_cast<size_t>(index + set.labBlankOffset());
         if (position < list.size()) list.erase(list.begin() + static_cast<qsizetype>(position));
     }
+}
+
+void SortQuantReports(DataFileSet& set) {
+    std::vector<qsizetype> order(size_t(set.QFilesList.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&set](qsizetype a, qsizetype b) {
+        return lessWithoutCase(set.QFilesList.at(a), set.QFilesList.at(b));
+    });
+    QStringList sorted;
+    for (const qsizetype k : order) sorted << set.QFilesList.at(k);
+    const size_t offset = size_t(set.labBlankOffset());
+    // Records follow their entries only where each entry has one.
+    if (set.sampleList && set.sampleList->size() == offset + order.size()) {
+        auto& list = *set.sampleList;
+        std::vector<SampleRecord> records(std::make_move_iterator(list.begin()),
+                                          std::make_move_iterator(list.begin() + long(offset)));
+        for (const qsizetype k : order) records.push_back(std::move(list[offset + size_t(k)]));
+        list = std::move(records);
+    }
+    set.QFilesList = sorted;
 }
 
 void BuildSampleList(DataFileSet& set, Ui& ui) {

@@ -55,6 +55,10 @@ void AddQuantReports(DataFileSet& set, const QStringList& paths, Ui& ui);
 // Removes the QFilesList entries at the given indexes and their records.
 void DeleteQuantReports(DataFileSet& set, const std::vector<int>& indexes);
 
+// Puts QFilesList in its sorted order, as a restored batch may not hold it;
+// the records of the reports move with their entries.
+void SortQuantReports(DataFileSet& set);
+
 // The sample list from the lab blank and QFilesList, when there is none yet.
 // Reports whose date does not convert are reported and left out.
 void BuildSampleList(DataFileSet& set, Ui& ui);

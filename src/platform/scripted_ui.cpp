@@ -41,8 +41,9 @@ SaveFileResult ScriptedUi::pickSaveFile(const SaveFileRequest& request) {
     return pick;
 }
 
-bool ScriptedUi::runPrinterDialog(QPrinter&) {
+bool ScriptedUi::runPrinterDialog(QPrinter& printer) {
     ++printerDialogs;
+    if (printerPick) printerPick(printer);
     return printerDialogAccepts;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QTextStream>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/ui.h"
@@ -34,6 +35,8 @@ class ScriptedUi : public Ui {
     std::deque<OpenFileResult> openPicks;
     std::deque<SaveFileResult> savePicks;
     bool printerDialogAccepts = true;
+    // What the person sets in the printer dialog, if anything.
+    std::function<void(QPrinter&)> printerPick;
 
     std::vector<Message> messages;
     std::vector<Message> questions;

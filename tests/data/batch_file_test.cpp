@@ -215,8 +215,16 @@ TEST(ReadBatch, RestoresAsTheLayoutSays) {
          "ab\n2\nreports\\a.prn\nC:\\DATA\\b.prn\n\n\n" + samples + "0\n\n\n\n\n\n\n\n",
          [&](const BatchContents& c) {
              EXPECT_EQ(c.files.LabBlankEdit, f + "ab");
-             EXPECT_EQ(c.files.QFilesList, (QStringList{f + "reports/a.prn", f + "B.PRN"}));
+             EXPECT_EQ(c.files.QFilesList, (QStringList{f + "B.PRN", f + "reports/a.prn"}));
              EXPECT_EQ(c.files.sampleList->front().fileName, f + "reports/a.prn");
+         }},
+        {"reports out of order are sorted, and their records move with them",
+         "\n2\nreports/a.prn\nab\n\n\n2\nreports/a.prn;12;\nZRTA;;\n0\nab;5;\nZRTB;;\n0\n"
+         "0\n\n\n\n\n\n\n\n",
+         [&](const BatchContents& c) {
+             EXPECT_EQ(c.files.QFilesList, (QStringList{f + "ab", f + "reports/a.prn"}));
+             EXPECT_EQ(c.files.sampleList->at(0).field(zrtSampleNo), "ZRTB");
+             EXPECT_EQ(c.files.sampleList->at(1).fileName, f + "reports/a.prn");
          }},
         {"short lines give empty fields, flags begin with 1",
          "\n0\n\n\n" + samples + "4\n1;0;1x;\n\n\n\n" + form6Filled + "\n\n",

@@ -9,6 +9,7 @@
 #include "print/print_target.h"
 #include "shell/app_state.h"
 #include "shell/batch_commands.h"
+#include "shell/form_table.h"
 #include "test_files.h"
 
 namespace {
@@ -18,20 +19,26 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun kvrforms(const QStringList& arguments) {
+ProgramRun kvrforms(const QStringList& arguments, QString* out = nullptr) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("QT_QPA_PLATFORM");
+    // Qt warns about it on start-up; the command line must not pass that on.
+    env.remove("XDG_RUNTIME_DIR");
     process.setProcessEnvironment(env);
     process.start(KVR_BINARY, arguments);
     process.waitForFinished(120000);
+    if (out) *out = QString::fromUtf8(process.readAllStandardOutput());
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
 
-QString pdfText(const QString& pdf) {
+// The text of a PDF, or of its first page only.
+QString pdfText(const QString& pdf, bool firstPageOnly = false) {
+    QStringList arguments{"-layout", pdf, "-"};
+    if (firstPageOnly) arguments = QStringList{"-f", "1", "-l", "1"} + arguments;
     QProcess process;
-    process.start("pdftotext", {"-layout", pdf, "-"});
+    process.start("pdftotext", arguments);
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -147,4 +154,74 @@ TEST(CommandLine, PrintAllWritesOnePdfPerSampleAndReportsRefusals) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.err.contains("zrt102.prn does not exist.\nRestore will be aborted"))
         << missing.err.toStdString();
+}
+
+// Every key of the form table: a built form prints its first page with its
+// title; one not built yet is refused.
+TEST(CommandLine, EveryFormOfTheTablePrintsItsTitleOrIsRefused) {
+    const QMap<QString, QString> titles = {
+        {"1", "1A - FORM I VOA-1"},   {"1tic", "FORM I VOA-TIC"},  {"2", "2A - FORM II VOA-1"},
+        {"4", "4A - FORM IV VOA-1"},  {"5", "5A - FORM V VOA-1"},  {"6", "6A - FORM VI VOA-1"},
+        {"7", "7A - FORM VII VOA-1"}, {"8", "8A - FORM VIII VOA"},
+    };
+    TestFolder folder;
+    QString usage;
+    ASSERT_EQ(kvrforms({"--help"}, &usage).status, 0);
+    for (const kvr::FormRow& row : kvr::FormTable()) {
+        SCOPED_TRACE(row.key);
+        EXPECT_TRUE(usage.contains(QString("  %1 ").arg(row.key)));
+        const QString pdf = folder.path(QString(row.fileStem) + ".pdf");
+        QStringList arguments{"print", row.key, "--batch", kExample + "/example.kvf", "--pdf", pdf};
+        if (row.scope == kvr::PrintScope::EachSampleWithTics)
+            arguments << "--sample"
+                      << "ZRT101";
+        const ProgramRun run = kvrforms(arguments);
+        if (row.built()) {
+            ASSERT_EQ(run.status, 0) << run.err.toStdString();
+            EXPECT_TRUE(pdfText(pdf, true).contains(titles.value(row.key)));
+        } else {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err.trimmed(),
+                      QString("Not Available: %1 is not available yet.").arg(row.title));
+        }
+    }
+}
+
+TEST(CommandLine, HelpVersionAndNoQtNoise) {
+    QString out;
+    const ProgramRun help = kvrforms({"--help"}, &out);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(out.contains("Exit status: 0 done"));
+    EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+    const ProgramRun version = kvrforms({"--version"}, &out);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(out.trimmed(), "kvrforms 2.0");
+
+    TestFolder folder;
+    const ProgramRun print = kvrforms(
+        {"print", "1", "--report", kExample + "/zrt101.prn", "--pdf", folder.path("a.pdf")});
+    EXPECT_EQ(print.status, 0);
+    EXPECT_TRUE(print.err.isEmpty()) << print.err.toStdString();
+}
+
+TEST(CommandLine, PrintFromReportsRefusesAReportWhoseDateDoesNotRead) {
+    TestFolder folder;
+    QFile good(kExample + "/zrt101.prn");
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QString bad = folder.write(
+        "zrt9.prn", good.readAll().replace("Date: 04/15/2009 11:20", "Date: 13/45/2009 11:20"));
+    const QString pdf = folder.path("x.pdf");
+    const ProgramRun run =
+        kvrforms({"print", "1", "--report", bad, "--blank", kExample + "/blank.prn", "--pdf", pdf});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("'13/45/2009 11:20' is not a valid date and time"))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(CommandLine, APrinterThatDoesNotExistIsRefused) {
+    const ProgramRun run = kvrforms(
+        {"print", "1", "--report", kExample + "/zrt101.prn", "--printer", "No Such Printer 42"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.trimmed(), "Printer Error: There is no printer named No Such Printer 42.");
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <memory>
 
 #include "data/quant_report.h"
@@ -334,6 +335,16 @@ TEST(Form1Header, PrintInForm1ModeIsPrintForm1OfTheCurrentSample) {
     EXPECT_NE(viaDialog.findText("Lab"), nullptr);
     EXPECT_NE(viaDialog.findText("ZRT101"), nullptr);
 
+    // A batch restored with no sample list: nothing to print, and it says so.
+    DataFileSet unlisted = files;
+    unlisted.sampleList.reset();
+    RecordingCanvas none;
+    FixedPrintTarget noneTarget(none, grid);
+    EXPECT_FALSE(PrintForm1Command(entries, unlisted, noneTarget, ui));
+    EXPECT_EQ(none.documentsBegun(), 0);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().title, "No Sample List");
+
     entries.mode = Form1Mode::Tic;
     RecordingCanvas tic;
     FixedPrintTarget ticTarget(tic, grid);
@@ -444,4 +455,32 @@ TEST(Form1HeaderDialog, NoControlTakesASemicolon) {
         EXPECT_FALSE(edit->text().contains(';')) << edit->text().toStdString();
     }
     EXPECT_FALSE(state.files.sampleList->front().field(labName).contains(';'));
+}
+
+// Leaving the dialog while a date is refused: the refusal stands, the dialog
+// stays, the focus is on the date, the bad text is not stored.
+TEST(Form1HeaderDialog, NoWayOutPastARefusedDate) {
+    for (const char* way : {"Escape", "Exit"}) {
+        SCOPED_TRACE(way);
+        ShownDialog f({reportSample("ZRT101")});
+        TForm1Header& dialog = f.show();
+        QApplication::setActiveWindow(&dialog);
+        auto* received = static_cast<QLineEdit*>(dialog.control(dateReceived));
+        received->setFocus();
+        received->setText("13/45/2009 10:00");
+        if (QString(way) == "Escape") {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&dialog, &escape);
+        } else {
+            auto* exit = dialog.findChild<QPushButton*>("OkButton");
+            exit->setFocus();
+            exit->click();
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_FALSE(f.ui.messages.empty());
+        EXPECT_EQ(f.ui.messages.back().title, "Entry Error");
+        EXPECT_EQ(QApplication::focusWidget(), received);
+        EXPECT_EQ(f.state.files.sampleList->front().field(dateReceived), "");
+    }
 }
