@@ -45,6 +45,14 @@ QString pdfText(const QString& pdf, bool firstPageOnly = false) {
 
 const QString kExample = KVR_EXAMPLE;
 
+// An example report whose analysis date does not convert.
+QString reportWithBadDate(const TestFolder& folder) {
+    QFile good(kExample + "/zrt101.prn");
+    if (!good.open(QIODevice::ReadOnly)) return {};
+    return folder.write(
+        "zrt9.prn", good.readAll().replace("Date: 04/15/2009 11:20", "Date: 13/45/2009 11:20"));
+}
+
 }  // namespace
 
 TEST(CommandLine, PrintsFormOneWithoutADisplay) {
@@ -106,10 +114,7 @@ TEST(CommandLine, LoadThenPrintGivesTheDesktopPages) {
 
 TEST(CommandLine, LoadLeavesOutAReportWhoseDateDoesNotReadAndSaysSo) {
     TestFolder folder;
-    QFile good(kExample + "/zrt101.prn");
-    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
-    const QString bad = folder.write(
-        "zrt9.prn", good.readAll().replace("Date: 04/15/2009 11:20", "Date: 13/45/2009 11:20"));
+    const QString bad = reportWithBadDate(folder);
     const QString batch = folder.path("b.kvf");
     const ProgramRun load =
         kvrforms({"load", "--quant", kExample + "/zrt101.prn", bad, "--save", batch});
@@ -206,10 +211,7 @@ TEST(CommandLine, HelpVersionAndNoQtNoise) {
 
 TEST(CommandLine, PrintFromReportsRefusesAReportWhoseDateDoesNotRead) {
     TestFolder folder;
-    QFile good(kExample + "/zrt101.prn");
-    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
-    const QString bad = folder.write(
-        "zrt9.prn", good.readAll().replace("Date: 04/15/2009 11:20", "Date: 13/45/2009 11:20"));
+    const QString bad = reportWithBadDate(folder);
     const QString pdf = folder.path("x.pdf");
     const ProgramRun run =
         kvrforms({"print", "1", "--report", bad, "--blank", kExample + "/blank.prn", "--pdf", pdf});
