@@ -63,8 +63,10 @@ class BatchLines {
 // The local file a batch's path names; empty when there is none.
 QString resolveFromBatch(const QString& written, const QString& batchFolder) {
     if (written.trimmed().isEmpty()) return {};
-    const QString local = QDir(batchFolder).filePath(written.trimmed());
-    const QString resolved = ResolveFile(local, batchFolder);
+    // As written first: a report's name may end in a blank.
+    QString resolved = ResolveFile(QDir(batchFolder).filePath(written), batchFolder);
+    if (resolved.isEmpty())
+        resolved = ResolveFile(QDir(batchFolder).filePath(written.trimmed()), batchFolder);
     return resolved.isEmpty() ? resolved : QDir::cleanPath(resolved);
 }
 
@@ -127,6 +129,9 @@ SampleRecord ReadBatchRecord(BatchLines& lines, const QString& batchFolder) {
     const QStringList first = splitFields(lines.next());
     record.fileName = RestoredPath(first.value(0), batchFolder);
     record.compoundCount = StrToInt(first.value(1));
+    // No report that loads has more compound lines; Form I would print past "Z".
+    if (record.compoundCount < 0 || record.compoundCount > kMaxCompoundLines)
+        throw unreadableCount(first.value(1));
     const QStringList header = splitFields(lines.next());
     for (int i = 0; i < kHeaderFieldCount; ++i) record.headerFields[i] = header.value(i);
     const int tics = readCount(lines);
@@ -323,6 +328,9 @@ bool SaveBatchFile(const QString& path, const DataFileSet& set, const BatchDialo
     if (const auto fault = FindUnsavableText(set, dialogs, names))
         return fail(DescribeUnsavableText(*fault));
 
+    // Saving replaces the file: never a device, a pipe or a folder.
+    if (QFileInfo::exists(path) && !IsRegularFile(path))
+        return fail(path + " is not a regular file");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return fail(file.errorString());
     QTextStream out(&file);

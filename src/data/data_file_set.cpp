@@ -29,7 +29,12 @@ void DataFileSet::setExpectedNames(const ExpectedNames& names) {
 }
 
 bool SamePath(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    if (a.compare(b, Qt::CaseInsensitive) != 0) return false;
+    if (a == b) return true;
+    // Alike but for case: one file only where the file system ignores case.
+    const QString fileA = QFileInfo(a).canonicalFilePath();
+    const QString fileB = QFileInfo(b).canonicalFilePath();
+    return fileA.isEmpty() || fileB.isEmpty() || fileA == fileB;
 }
 
 SampleRecord ReadSampleRecord(const QString& path) {

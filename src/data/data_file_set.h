@@ -15,8 +15,8 @@ namespace kvr {
 enum class FileKind { LabBlank = 0, Quant = 1, Calibration = 2, CheckCalibration = 3 };
 
 // The reports one batch of forms is printed from. Members are named after the
-// Load Files controls that show them. Paths are kept as picked; every
-// comparison of paths is made without case.
+// Load Files controls that show them. Paths are kept as picked; paths are
+// compared with SamePath.
 struct DataFileSet {
     QString LibFileEdit;   // expected library name, lower case
     QString SurrFileEdit;  // expected internal standard name, lower case
@@ -39,6 +39,8 @@ struct DataFileSet {
     void setExpectedNames(const ExpectedNames& names);
 };
 
+// Two paths of one report: alike without case, and not two files that exist
+// side by side where the file system tells case apart.
 bool SamePath(const QString& a, const QString& b);
 
 // Reads a new record from a report. ConversionError when its date does not convert.

@@ -46,14 +46,17 @@ TimeOfDay parseTime(const QString& text) {
 
 }  // namespace
 
+ConversionError NotAFloatingPointValue(const QString& text) {
+    return ConversionError(quoted(text) + " is not a valid floating point value");
+}
+
 double StrToFloat(const QString& text) {
     static const QRegularExpression pattern(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)");
     const QString trimmed = text.trimmed();
     bool ok = false;
     double value = 0;
     if (pattern.match(trimmed).hasMatch()) value = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        throw ConversionError(quoted(text) + " is not a valid floating point value");
+    if (!ok || !std::isfinite(value)) throw NotAFloatingPointValue(text);
     return value;
 }
 

@@ -17,6 +17,9 @@ class ConversionError : public std::runtime_error {
     QString message_;
 };
 
+// "'text' is not a valid floating point value".
+ConversionError NotAFloatingPointValue(const QString& text);
+
 // US settings: blanks around the number, "." as decimal point, optional sign and exponent.
 double StrToFloat(const QString& text);
 int StrToInt(const QString& text);

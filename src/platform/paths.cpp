@@ -23,6 +23,8 @@ QString FolderOf(const QString& path) {
 }
 
 QString ResolveFile(const QString& writtenPath, const QString& referringFolder) {
+    // A file name may end in a blank: the path as written comes first.
+    if (isFile(writtenPath)) return writtenPath;
     const QString path = writtenPath.trimmed();
     if (path.isEmpty()) return {};
     if (isFile(path)) return path;

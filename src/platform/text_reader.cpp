@@ -1,6 +1,7 @@
 #include "platform/text_reader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace kvr {
@@ -32,9 +33,15 @@ QString DecodeReportText(const QByteArray& bytes) {
     return decodeWindows1252(bytes);
 }
 
+bool IsRegularFile(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
 std::optional<TextReader> TextReader::open(const QString& path) {
+    // A device or a pipe may never end: only regular files are read.
+    if (!IsRegularFile(path)) return std::nullopt;
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return fromBytes(file.readAll());
 }
 

@@ -12,6 +12,7 @@ namespace kvr {
 // "\n" both end a line; lines are kept whole whatever their length.
 class TextReader {
   public:
+    // nullopt when the path names no regular file or it cannot be read.
     static std::optional<TextReader> open(const QString& path);
     static TextReader fromBytes(const QByteArray& bytes);
 
@@ -29,5 +30,8 @@ class TextReader {
 };
 
 QString DecodeReportText(const QByteArray& bytes);
+
+// A file that exists and is a regular file, or a link to one: no device, pipe or folder.
+bool IsRegularFile(const QString& path);
 
 }  // namespace kvr

@@ -84,22 +84,17 @@ void Page::drawLabelledFields(std::span<const LabelledFieldLayout> fields,
 }
 
 void Page::wrapText(const QString& text, QStringList& lines, double width) const {
-    QString rest = text;
-    for (;;) {
-        if (textWidth(rest) < width) {
-            lines << rest;
-            return;
-        }
-        const QStringList pieces = hyphenPieces(rest);
+    // Each line is measured only as far as it grows, so a long name costs
+    // time in proportion to its length, not to its square.
+    const QStringList pieces = hyphenPieces(text);
+    qsizetype next = 0;
+    while (next < pieces.size()) {
         // The first piece always goes on the line, so every round takes
         // something and the loop ends even when a piece alone is too wide.
-        QString line = pieces.front();
-        qsizetype next = 1;
+        QString line = pieces[next++];
         while (next < pieces.size() && textWidth(line + pieces[next]) < width)
             line += pieces[next++];
         lines << line;
-        if (next == pieces.size()) return;
-        rest = rest.mid(line.size());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "forms/sample/form1_printer.h"
 #include "platform/command_guard.h"
 #include "platform/scripted_ui.h"
+#include "platform/text_reader.h"
 #include "print/painter_canvas.h"
 #include "print/print_target.h"
 #include "shell/app_state.h"
@@ -91,6 +92,23 @@ std::unique_ptr<PainterCanvas> openCanvas(const QString& pdf, const QString& pri
                        MessageIcon::Error);
         return nullptr;
     }
+    if (!pdf.isEmpty()) {
+        // The PDF engine says only that the job could not start: say why first.
+        QFile file(pdf);
+        if (QFileInfo::exists(pdf) && !IsRegularFile(pdf)) {
+            ui.showMessage("Print Error", pdf + " could not be written: not a regular file",
+                           MessageIcon::Error);
+            return nullptr;
+        }
+        const bool existed = file.exists();
+        if (!file.open(QIODevice::Append)) {
+            ui.showMessage("Print Error", pdf + " could not be written: " + file.errorString(),
+                           MessageIcon::Error);
+            return nullptr;
+        }
+        file.close();
+        if (!existed) file.remove();
+    }
     auto canvas = pdf.isEmpty() ? PainterCanvas::printer(printer) : PainterCanvas::pdf(pdf);
     if (!canvas->isValid()) {
         ui.showMessage("Printer Error", "The printer " + printer + " is not available.",
@@ -111,12 +129,15 @@ bool printForm(const FormRow& row, AppState& state, int sample, Canvas& canvas, 
 // Restore Batch without its dialog. A batch that cannot be opened is told
 // here: the restore itself passes over it in silence.
 bool restoreBatch(AppState& state, const QString& path, Ui& ui) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ui.showMessage("File Not Found", path + " could not be opened: " + file.errorString(),
+    const auto refuse = [&](const QString& reason) {
+        ui.showMessage("File Not Found", path + " could not be opened: " + reason,
                        MessageIcon::Error);
         return false;
-    }
+    };
+    // A pipe or a device would be read without end.
+    if (QFileInfo::exists(path) && !IsRegularFile(path)) return refuse("not a regular file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
     file.close();
     return RestoreBatch(state, path, ui);
 }
@@ -145,7 +166,9 @@ std::optional<int> findSample(const AppState& state, const QString& sample, Ui& 
 // "form1-ZRT101.pdf"; characters a file name cannot hold become "_".
 QString pdfNameFor(const QString& form, const SampleRecord& record, int position,
                    QStringList& used) {
-    QString sample = record.field(zrtSampleNo);
+    // Short enough for any file system's name limit, with the form and a number.
+    constexpr qsizetype kSampleNameLength = 100;
+    QString sample = record.field(zrtSampleNo).left(kSampleNameLength);
     for (QChar& c : sample)
         if (!c.isLetterOrNumber() && c != '-' && c != '.') c = '_';
     if (sample.isEmpty()) sample = QString::number(position);
@@ -196,10 +219,13 @@ int runPrintFromReports(const Options& options, Ui& ui) {
         const bool reportIsBlank = !blank.isEmpty() && QFileInfo(report).absoluteFilePath() ==
                                                            QFileInfo(blank).absoluteFilePath();
         if (!reportIsBlank && !TakePickedFiles(state.files, ui, FileKind::Quant, {report})) return;
+        const qsizetype named = state.files.labBlankOffset() + state.files.QFilesList.size();
         BuildSampleList(state.files, ui);
-        // A report whose header does not read is told and left out of the list.
-        const size_t wanted = reportIsBlank ? 0 : size_t(state.files.labBlankOffset());
-        if (state.files.sampleList && wanted < state.files.sampleList->size()) position = wanted;
+        // A report whose header does not read is told and left out of the list:
+        // nothing is printed then, not even Form I without its blank's "B"s.
+        const auto& list = state.files.sampleList;
+        if (!list || qsizetype(list->size()) < named) return;
+        position = reportIsBlank ? 0 : size_t(state.files.labBlankOffset());
     });
     if (!position) return kRefused;
     auto canvas = openCanvas(single(options, "--pdf"), single(options, "--printer"), ui);

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
 
 #include "platform/scripted_ui.h"
 #include "test_files.h"
@@ -282,6 +283,9 @@ TEST(ReadBatch, RefusesWithTheMessageOfTheFirstFault) {
          "File Not Found", QString("C:\\gone.check does not exist") + kAborted},
         {"compound count of x", "KVRForms\nl\ni\nc\n\n0\n\n\n1\na.prn;x;\n;\n0\n" + tail, "Error",
          "'x' is not a valid integer value"},
+        {"compound count beyond any report",
+         "KVRForms\nl\ni\nc\n\n0\n\n\n1\na.prn;700;\n;\n0\n" + tail, "File Not Found",
+         QString("700 does not read properly") + kAborted},
         {"TIC count of x", "KVRForms\nl\ni\nc\n\n0\n\n\n1\na.prn;1;\n;\nx\n" + tail, "Error",
          "'x' is not a valid integer value"},
         {"flag count of -2", "KVRForms\nl\ni\nc\n\n0\n\n\n0\n-2\n\n\n\n\n\n\n\n", "File Not Found",
@@ -407,3 +411,33 @@ TEST(SaveBatchFile, FailedSaveLeavesTheEarlierFileAsItWas) {
         << ui.messages[0].text.toStdString();
     EXPECT_FALSE(ui.messages[0].text.endsWith(": Unknown error"));
 }
+
+// A report whose file name ends in a blank is found again on restore.
+TEST(BatchFile, APathEndingInABlankComesBack) {
+    TestFolder folder;
+    ScriptedUi ui;
+    Batch b;
+    b.set.QFilesList << folder.write("r.prn ", "x");
+    const QString path = folder.path("b.kvf");
+    ASSERT_TRUE(SaveBatchFile(path, b.set, b.dialogs, kNames, ui));
+    const auto restored = ReadBatch(path, ui);
+    ASSERT_TRUE(restored.has_value()) << ui.messages.back().text.toStdString();
+    EXPECT_EQ(restored->files.QFilesList, b.set.QFilesList);
+}
+
+#ifdef Q_OS_UNIX
+TEST(SaveBatchFile, NeverReplacesAPipeOrAFolder) {
+    TestFolder folder;
+    ScriptedUi ui;
+    const QString fifo = folder.path("pipe.kvf");
+    ASSERT_EQ(QProcess::execute("mkfifo", {fifo}), 0);
+    const Batch b;
+    for (const QString& target : {fifo, folder.folder()}) {
+        EXPECT_FALSE(SaveBatchFile(target, b.set, b.dialogs, kNames, ui));
+        EXPECT_FALSE(QFileInfo(target).isFile());
+        EXPECT_EQ(ui.messages.back().text,
+                  "Batch file could not be saved: " + target + " is not a regular file");
+    }
+    EXPECT_FALSE(ReadBatch(fifo, ui).has_value());
+}
+#endif

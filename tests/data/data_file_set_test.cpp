@@ -104,3 +104,15 @@ TEST(DataFileSet, AddingToAShortRestoredListAppends) {
     EXPECT_EQ(f.set.sampleList->size(), 2u);
     EXPECT_EQ(f.set.sampleList->back().field(zrtSampleNo), "Z");
 }
+
+TEST(SamePath, TwoFilesAlikeButForCaseAreTwo) {
+    TestFolder folder;
+    const QString upper = folder.write("A.prn", "a");
+    const QString lower = folder.write("a.prn", "b");
+    const bool caseSensitive =
+        QFileInfo(upper).canonicalFilePath() != QFileInfo(lower).canonicalFilePath();
+    EXPECT_EQ(SamePath(upper, lower), !caseSensitive);
+    EXPECT_TRUE(SamePath(upper, upper));
+    EXPECT_TRUE(SamePath(folder.path("gone.prn"), folder.path("GONE.PRN")));
+    EXPECT_FALSE(SamePath(upper, folder.path("b.prn")));
+}

@@ -31,10 +31,14 @@ TEST(TextReader, KeepsLongLinesWholeAndTheLinesAfterThem) {
     EXPECT_TRUE(reader.atEnd());
 }
 
-TEST(TextReader, OpenFailsForMissingFilesAndFolders) {
+TEST(TextReader, OpenFailsForMissingFilesFoldersAndDevices) {
     TestFolder folder;
     EXPECT_FALSE(TextReader::open(folder.path("missing.prn")));
     EXPECT_FALSE(TextReader::open(folder.folder()));
+#ifdef Q_OS_UNIX
+    // Read whole, /dev/zero never ends.
+    EXPECT_FALSE(TextReader::open("/dev/zero"));
+#endif
     EXPECT_FALSE(TextReader::open(""));
     EXPECT_EQ(TextReader::open(folder.write("empty.prn", ""))->lineCount(), 0);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "print/recording_canvas.h"
 
 namespace kvr {
@@ -192,6 +194,19 @@ TEST(WrapTextTest, LinesAreNarrowerAndSpellTheName) {
         for (const QString& line : lines)
             EXPECT_LT(t.page.textWidth(line), width) << line.toStdString();
     }
+}
+
+// A name of hundreds of thousands of hyphens wraps in time proportional to its length.
+TEST(WrapTextTest, AVeryLongNameWrapsInLinearTime) {
+    Toolkit t;
+    const QString name(200000, u'-');
+    QElapsedTimer clock;
+    clock.start();
+    QStringList lines;
+    t.page.wrapText(name, lines, 2.6);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(lines.join(QString()), name);
+    EXPECT_LT(t.page.textWidth(lines.front()), 2.6);
 }
 
 class SampleNumberBoxTest : public ::testing::TestWithParam<NamedText> {};

@@ -49,8 +49,8 @@ const QString kExample = KVR_EXAMPLE;
 QString reportWithBadDate(const TestFolder& folder) {
     QFile good(kExample + "/zrt101.prn");
     if (!good.open(QIODevice::ReadOnly)) return {};
-    return folder.write(
-        "zrt9.prn", good.readAll().replace("Date: 04/15/2009 11:20", "Date: 13/45/2009 11:20"));
+    return folder.write("zrt9.prn",
+                        good.readAll().replace("Date: 04/15/2009 11:20", "Date: 13/45/2009 11:20"));
 }
 
 }  // namespace
@@ -226,4 +226,54 @@ TEST(CommandLine, APrinterThatDoesNotExistIsRefused) {
         {"print", "1", "--report", kExample + "/zrt101.prn", "--printer", "No Such Printer 42"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.trimmed(), "Printer Error: There is no printer named No Such Printer 42.");
+}
+
+// Inputs that once hung, printed wrong or were reported as done.
+TEST(CommandLine, HostileInputsAreRefusedWithTheirReason) {
+    TestFolder folder;
+    const QString pdf = folder.path("x.pdf");
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        QString message;
+    };
+    const Case cases[] = {
+#ifdef Q_OS_UNIX
+        {"a device as report",
+         {"print", "1", "--report", "/dev/zero", "--pdf", pdf},
+         "zero could not be opened."},
+        {"a device as batch",
+         {"print", "1", "--batch", "/dev/zero", "--pdf", pdf},
+         "File Not Found: /dev/zero could not be opened: not a regular file"},
+#endif
+        {"a blank whose date does not read",
+         {"print", "1", "--report", kExample + "/zrt101.prn", "--blank", reportWithBadDate(folder),
+          "--pdf", pdf},
+         "'13/45/2009 11:20' is not a valid date and time"},
+        {"a PDF that cannot be written",
+         {"print", "1", "--report", kExample + "/zrt101.prn", "--pdf", folder.path("no/x.pdf")},
+         "Print Error: " + folder.path("no/x.pdf") + " could not be written: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = kvrforms(c.arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
+TEST(CommandLine, PrintAllShortensFileNamesOfLongSampleNumbers) {
+    TestFolder folder;
+    kvr::ScriptedUi ui;
+    kvr::AppState state(folder.folder() + "/");
+    ASSERT_TRUE(kvr::RestoreBatch(state, kExample + "/example.kvf", ui));
+    state.files.sampleList->at(1).field(kvr::zrtSampleNo) = QString(251, 'S');
+    const QString batch = folder.path("long.kvf");
+    ASSERT_TRUE(kvr::WriteBatchFile(state, batch, ui));
+    QString out;
+    const ProgramRun run =
+        kvrforms({"print", "all", "--batch", batch, "--out-dir", folder.path("out")}, &out);
+    EXPECT_TRUE(out.contains("form1-" + QString(100, 'S') + ".pdf")) << out.toStdString();
+    EXPECT_FALSE(run.err.contains("Print Error")) << run.err.toStdString();
 }

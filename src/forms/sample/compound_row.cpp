@@ -43,6 +43,8 @@ QString RoundConcentration(const QString& text, int figures) {
     if (value - whole >= 0.5) whole += 1;
     const double rounded =
         power < 0 ? whole / std::pow(10.0, -power) : whole * std::pow(10.0, power);
+    // Rounded up past the largest double: no number to print.
+    if (!std::isfinite(rounded)) throw NotAFloatingPointValue(text);
     QString result = FormatGeneral(rounded);
     if (result.size() == figures - 1) result += ".0";
     return negative ? "-" + result : result;

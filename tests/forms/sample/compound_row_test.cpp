@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/conversion.h"
+
 using namespace kvr;
 
 TEST(RoundConcentration, TwoFiguresAtMostOneDecimal) {
@@ -12,6 +14,15 @@ TEST(RoundConcentration, TwoFiguresAtMostOneDecimal) {
     };
     for (const auto& [text, rounded] : cases)
         EXPECT_EQ(RoundConcentration(text, 2), rounded) << text;
+}
+
+TEST(RoundConcentration, ARoundingPastTheLargestNumberIsAConversionError) {
+    try {
+        RoundConcentration("1.7976931348623157e308", 2);
+        FAIL() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.message(), "'1.7976931348623157e308' is not a valid floating point value");
+    }
 }
 
 TEST(ReadCompoundRow, QualifiersFromTheReportAndTheBlank) {
