@@ -58,9 +58,11 @@ void TakeLabBlank(DataFileSet& set, const QString& path) {
 
 void AddQuantReports(DataFileSet& set, const QStringList& paths, Ui& ui) {
     for (const QString& path : paths) {
-        const bool known = std::any_of(set.QFilesList.begin(), set.QFilesList.end(),
-                                       [&](const QString& entry) { return SamePath(entry, path); });
-        if (known) continue;
+        // The list is sorted without case: only its run of paths alike can hold this one.
+        const auto [first, last] =
+            std::equal_range(set.QFilesList.begin(), set.QFilesList.end(), path, lessWithoutCase);
+        if (std::any_of(first, last, [&](const QString& entry) { return SamePath(entry, path); }))
+            continue;
         std::optional<SampleRecord> record;
         if (set.sampleList) {
             try {
@@ -70,9 +72,7 @@ void AddQuantReports(DataFileSet& set, const QStringList& paths, Ui& ui) {
                 continue;
             }
         }
-        const auto at =
-            std::upper_bound(set.QFilesList.begin(), set.QFilesList.end(), path, lessWithoutCase);
-        const int index = static_cast<int>(at - set.QFilesList.begin());
+        const int index = static_cast<int>(last - set.QFilesList.begin());
         set.QFilesList.insert(index, path);
         if (record) {
             // A restored batch may hold fewer records than reports; never insert past the end.

@@ -1,7 +1,8 @@
 #include "print/painter_canvas.h"
 
-#include <QFontMetricsF>
 #include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QRawFont>
 #include <QtEndian>
@@ -35,38 +36,40 @@ CellMetrics cellMetrics(const QFont& font) {
 
 }  // namespace
 
-PainterCanvas::PainterCanvas() : printer_(QPrinter::HighResolution) {}
+PainterCanvas::PainterCanvas(std::unique_ptr<QPagedPaintDevice> device, QPrinter* printer)
+    : device_(std::move(device)), printer_(printer) {
+    updateFont();
+}
 
 PainterCanvas::~PainterCanvas() {
     if (painter_.isActive()) painter_.end();
 }
 
 std::unique_ptr<PainterCanvas> PainterCanvas::pdf(const QString& fileName) {
-    std::unique_ptr<PainterCanvas> canvas(new PainterCanvas);
-    QPrinter& p = canvas->printer_;
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(fileName);
-    p.setPageSize(QPageSize(QPageSize::Letter));
-    p.setFullPage(true);
-    p.setPageMargins(QMarginsF(0, 0, 0, 0));
-    canvas->updateFont();
-    return canvas;
+    auto writer = std::make_unique<QPdfWriter>(fileName);
+    writer->setResolution(1200);
+    writer->setPageSize(QPageSize(QPageSize::Letter));
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    return std::unique_ptr<PainterCanvas>(new PainterCanvas(std::move(writer), nullptr));
 }
 
 std::unique_ptr<PainterCanvas> PainterCanvas::printer(const QString& printerName) {
-    std::unique_ptr<PainterCanvas> canvas(new PainterCanvas);
-    QPrinter& p = canvas->printer_;
-    p.setOutputFormat(QPrinter::NativeFormat);
-    p.setPrinterName(printerName);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter* p = printer.get();
+    p->setOutputFormat(QPrinter::NativeFormat);
+    p->setPrinterName(printerName);
     // The forms are letter forms: the queue's own paper, else letter.
     const QPageSize paper = QPrinterInfo::printerInfo(printerName).defaultPageSize();
-    p.setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::Letter));
-    canvas->updateFont();
-    return canvas;
+    p->setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::Letter));
+    return std::unique_ptr<PainterCanvas>(new PainterCanvas(std::move(printer), p));
 }
 
 bool PainterCanvas::printerExists(const QString& printerName) {
     return QPrinterInfo::availablePrinterNames().contains(printerName);
+}
+
+bool PainterCanvas::isValid() const {
+    return !printer_ || printer_->isValid();
 }
 
 QString PainterCanvas::familyFor(const QString& fontName) {
@@ -79,18 +82,18 @@ QString PainterCanvas::familyFor(const QString& fontName) {
 }
 
 int PainterCanvas::pageWidth() const {
-    return printer_.width();
+    return device_->width();
 }
 int PainterCanvas::pageHeight() const {
-    return printer_.height();
+    return device_->height();
 }
 int PainterCanvas::verticalDpi() const {
-    return printer_.logicalDpiY();
+    return device_->logicalDpiY();
 }
 
 bool PainterCanvas::beginDocument() {
     if (painter_.isActive()) painter_.end();
-    if (!painter_.begin(&printer_)) {
+    if (!painter_.begin(device_.get())) {
         pageNumber_ = 0;
         return false;
     }
@@ -101,7 +104,7 @@ bool PainterCanvas::beginDocument() {
 
 void PainterCanvas::newPage() {
     if (!painter_.isActive()) return;
-    printer_.newPage();
+    device_->newPage();
     ++pageNumber_;
 }
 
@@ -110,27 +113,39 @@ void PainterCanvas::endDocument() {
 }
 
 void PainterCanvas::setOrientation(Orientation orientation) {
-    printer_.setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape
+    device_->setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape
                                                                       : QPageLayout::Portrait);
 }
 
 Orientation PainterCanvas::orientation() const {
-    return printer_.pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
+    return device_->pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
                                                                          : Orientation::Portrait;
 }
 
-void PainterCanvas::lineTo(int x, int y) {
-    if (painter_.isActive()) painter_.drawLine(pen_, QPoint(x, y));
+void PainterCanvas::moveTo(int x, int y) {
     pen_ = {x, y};
+    penAfterText_.reset();
+}
+
+void PainterCanvas::lineTo(int x, int y) {
+    const QPoint from = penPosition();
+    if (painter_.isActive()) painter_.drawLine(from, QPoint(x, y));
+    moveTo(x, y);
+}
+
+QPoint PainterCanvas::penPosition() const {
+    if (!penAfterText_) return pen_;
+    return {pen_.x() + textWidth(*penAfterText_), pen_.y()};
 }
 
 void PainterCanvas::textOut(int x, int y, const QString& text) {
     if (painter_.isActive()) painter_.drawText(QPoint(x, y + ascent_), text);
-    pen_ = {x + textWidth(text), y};
+    pen_ = {x, y};
+    penAfterText_ = text;
 }
 
 int PainterCanvas::textWidth(const QString& text) const {
-    return qRound(QFontMetricsF(font_, &printer_).horizontalAdvance(text));
+    return qRound(metrics_->horizontalAdvance(text));
 }
 
 int PainterCanvas::textHeight(const QString&) const {
@@ -158,6 +173,8 @@ void PainterCanvas::setFontBold(bool bold) {
 }
 
 void PainterCanvas::updateFont() {
+    // A pen advance still owed is measured in the font it was drawn in.
+    if (penAfterText_ && metrics_) moveTo(penPosition().x(), pen_.y());
     // Sized in pixels, so that the painter's resolution cannot rescale it.
     const int em = emPixels();
     font_ = QFont(familyFor(fontName_));
@@ -166,6 +183,7 @@ void PainterCanvas::updateFont() {
     // Widths as the printer measures them: design advances, no pair kerning.
     font_.setKerning(false);
     font_.setHintingPreference(QFont::PreferNoHinting);
+    metrics_.emplace(font_, device_.get());
     const CellMetrics cell = cellMetrics(font_);
     ascent_ = qRound(cell.ascent * em);
     cellHeight_ = qRound((cell.ascent + cell.descent) * em);

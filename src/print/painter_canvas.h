@@ -1,17 +1,22 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <memory>
+#include <optional>
+
+class QPrinter;
 
 #include "print/canvas.h"
 
 namespace kvr {
 
-// A canvas on QPainter over QPrinter: a PDF file or a printer of the system.
-// The painter opens at beginDocument and closes at endDocument, so the file
-// or print job exists only once a document has been begun.
+// A canvas on QPainter: a PDF file (through QPdfWriter, without the printing
+// system) or a printer of the system (through QPrinter). The painter opens at
+// beginDocument and closes at endDocument, so the file or print job exists
+// only once a document has been begun.
 class PainterCanvas : public Canvas {
   public:
     // A letter page at 1200 dpi, full page with no margins, so a grid inch
@@ -25,8 +30,9 @@ class PainterCanvas : public Canvas {
 
     ~PainterCanvas() override;
 
-    bool isValid() const { return printer_.isValid(); }
-    QPrinter& qprinter() { return printer_; }
+    bool isValid() const;
+    // The printer of a printer canvas; nullptr for a PDF file.
+    QPrinter* qprinter() { return printer_; }
 
     int pageWidth() const override;
     int pageHeight() const override;
@@ -40,9 +46,9 @@ class PainterCanvas : public Canvas {
     void setOrientation(Orientation orientation) override;
     Orientation orientation() const override;
 
-    void moveTo(int x, int y) override { pen_ = {x, y}; }
+    void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
-    QPoint penPosition() const override { return pen_; }
+    QPoint penPosition() const override;
 
     void textOut(int x, int y, const QString& text) override;
     int textWidth(const QString& text) const override;
@@ -61,19 +67,24 @@ class PainterCanvas : public Canvas {
     static QString familyFor(const QString& fontName);
 
   private:
-    PainterCanvas();
+    PainterCanvas(std::unique_ptr<QPagedPaintDevice> device, QPrinter* printer);
     void updateFont();
     void applyPainterState();
 
-    QPrinter printer_;
+    std::unique_ptr<QPagedPaintDevice> device_;
+    QPrinter* printer_;  // device_ when it is a printer
     QPainter painter_;
     int pageNumber_ = 0;
     QPoint pen_;
+    // The last text drawn, until the pen position is asked for: most texts
+    // are never measured for the pen.
+    std::optional<QString> penAfterText_;
     int penWidth_ = 1;
     QString fontName_ = QStringLiteral("Times");
     int fontSize_ = 10;
     bool bold_ = false;
     QFont font_;
+    std::optional<QFontMetricsF> metrics_;
     int ascent_ = 0;      // pixels from the cell's top to the baseline
     int cellHeight_ = 0;  // ascent + descent in pixels
 };

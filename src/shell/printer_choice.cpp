@@ -1,23 +1,31 @@
 #include "shell/printer_choice.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace kvr {
 
-PrinterChoice::PrinterChoice(AppState& state)
-    : state_(state),
-      canvas_(PainterCanvas::printer(QPrinterInfo::defaultPrinterName())),
-      page_(*canvas_, state.pageGrid) {}
+PrinterChoice::PrinterChoice(AppState& state) : state_(state) {}
 
-int PrinterChoice::currentPrinterIndex() const {
-    return static_cast<int>(
-        QPrinterInfo::availablePrinterNames().indexOf(canvas_->qprinter().printerName()));
+PrinterChoice::~PrinterChoice() = default;
+
+QPrinter& PrinterChoice::printer() {
+    // Opened when first needed: the first window does not wait for the printing system.
+    if (!canvas_) {
+        canvas_ = PainterCanvas::printer(QPrinterInfo::defaultPrinterName());
+        page_.emplace(*canvas_, state_.pageGrid);
+    }
+    return *canvas_->qprinter();
+}
+
+int PrinterChoice::currentPrinterIndex() {
+    return static_cast<int>(QPrinterInfo::availablePrinterNames().indexOf(printer().printerName()));
 }
 
 void PrinterChoice::getPrinter(Ui& ui) {
-    ui.runPrinterDialog(canvas_->qprinter());
-    page_.setupPage();
+    ui.runPrinterDialog(printer());
+    page_->setupPage();
     state_.printerChosen = true;
     state_.printerIndex = currentPrinterIndex();
 }
@@ -29,19 +37,19 @@ void PrinterChoice::testPrinter(Ui& ui) {
 
 Page* PrinterChoice::preparePage(Ui& ui) {
     testPrinter(ui);
-    if (!canvas_->qprinter().outputFileName().isEmpty() && !pickOutputFile(ui)) return nullptr;
-    return &page_;
+    if (!printer().outputFileName().isEmpty() && !pickOutputFile(ui)) return nullptr;
+    return &*page_;
 }
 
 bool PrinterChoice::pickOutputFile(Ui& ui) {
-    QPrinter& printer = canvas_->qprinter();
+    QPrinter& chosen = printer();
     SaveFileRequest request;
     request.filter = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*";
     request.defaultExtension = ".pdf";
-    request.initialFolder = QFileInfo(printer.outputFileName()).absolutePath();
+    request.initialFolder = QFileInfo(chosen.outputFileName()).absolutePath();
     const SaveFileResult pick = ui.pickSaveFile(request);
     if (!pick.accepted) return false;
-    printer.setOutputFileName(pick.file);
+    chosen.setOutputFileName(pick.file);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "print/painter_canvas.h"
 #include "print/print_target.h"
@@ -18,6 +19,7 @@ inline bool PrinterDialogNeeded(bool printerChosen, int rememberedIndex, int cur
 class PrinterChoice : public PrintTarget {
   public:
     explicit PrinterChoice(AppState& state);
+    ~PrinterChoice() override;
 
     // Select Printer: the printer dialog, then the page grid of the chosen printer.
     void getPrinter(Ui& ui);
@@ -28,14 +30,15 @@ class PrinterChoice : public PrintTarget {
     Page* preparePage(Ui& ui) override;
 
     // The current printer's index in the system's printer list, -1 when it has none.
-    int currentPrinterIndex() const;
+    int currentPrinterIndex();
 
   private:
+    QPrinter& printer();
     bool pickOutputFile(Ui& ui);
 
     AppState& state_;
     std::unique_ptr<PainterCanvas> canvas_;
-    Page page_;
+    std::optional<Page> page_;
 };
 
 }  // namespace kvr
