@@ -5,8 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "data/paths_file.h"
 #include "forms/sample/form1_printer.h"
@@ -34,13 +38,15 @@ const char* const kUsageHead =
     "  kvrforms                    the desktop program\n"
     "  kvrforms load [--blank F] [--quant F ...] [--cal F] [--check F] --save B.kvf\n"
     "  kvrforms print FORM --batch B.kvf [--sample S] (--pdf OUT.pdf | --printer NAME)\n"
-    "  kvrforms print all --batch B.kvf --out-dir DIR\n"
+    "  kvrforms print all --batch B.kvf --out-dir DIR [--jobs N]\n"
     "  kvrforms print 1 --report R.prn [--blank B.prn] (--pdf OUT.pdf | --printer NAME)\n"
     "  kvrforms --help | --version\n"
     "\n"
     "FORM is one of:\n";
 
 const char* const kUsageTail =
+    "--jobs N: print all prints N documents at a time (1: one after another; default:\n"
+    "one for each processor core). Each document is printed as \"print FORM\" alone prints it.\n"
     "--sample S, for the forms printed per sample: a position in the sample list\n"
     "(the lab blank is 0 when there is one) or a ZRT sample number; 0 when not given.\n"
     "\n"
@@ -273,7 +279,75 @@ QList<int> samplesToPrint(const FormRow& row, const DataFileSet& files) {
     return samples;
 }
 
-int runPrintAll(const Options& options, Ui& ui, QTextStream& out) {
+// One document of "print all": what "print KEY --batch B [--sample S]" prints.
+struct PrintJob {
+    const FormRow* row;
+    int sample;
+    QString pdf;
+};
+
+struct JobResult {
+    bool printed = false;
+    QString messages;  // as "Title: text" lines
+};
+
+// The documents in the table's order, Forms I and I-TIC once per sample.
+std::vector<PrintJob> printJobs(const DataFileSet& files, const QDir& folder) {
+    std::vector<PrintJob> jobs;
+    QStringList used;
+    for (const FormRow& row : FormTable()) {
+        if (!row.built()) continue;
+        if (row.scope == PrintScope::Batch) {
+            jobs.push_back({&row, 0, folder.filePath(QString(row.fileStem) + ".pdf")});
+            continue;
+        }
+        for (const int sample : samplesToPrint(row, files)) {
+            const SampleRecord& record = files.sampleList->at(size_t(sample));
+            jobs.push_back(
+                {&row, sample, folder.filePath(pdfNameFor(row.fileStem, record, sample, used))});
+        }
+    }
+    return jobs;
+}
+
+// Each document starts from the batch as restored, so that documents are
+// independent of each other and of the order they are printed in.
+JobResult runJob(const PrintJob& job, const AppState& restored) {
+    JobResult result;
+    QTextStream echo(&result.messages);
+    ScriptedUi ui(&echo);
+    AppState state = restored;
+    auto canvas = openCanvas(job.pdf, {}, ui);
+    result.printed = canvas && printForm(*job.row, state, job.sample, *canvas, ui);
+    echo.flush();
+    return result;
+}
+
+// Runs the jobs on up to `workers` threads; results in job order.
+std::vector<JobResult> runJobs(const std::vector<PrintJob>& jobs, const AppState& restored,
+                               int workers) {
+    std::vector<JobResult> results(jobs.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) results[i] = runJob(jobs[i], restored);
+    };
+    std::vector<std::thread> threads;
+    const size_t count = std::min(jobs.size(), size_t(std::max(workers, 1)));
+    for (size_t k = 1; k < count; ++k) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    return results;
+}
+
+std::optional<int> jobCount(const Options& options) {
+    if (!options.contains("--jobs")) return QThread::idealThreadCount();
+    bool ok = false;
+    const int jobs = single(options, "--jobs").toInt(&ok);
+    if (!ok || jobs < 1) return std::nullopt;
+    return jobs;
+}
+
+int runPrintAll(const Options& options, int workers, Ui& ui, QTextStream& err, QTextStream& out) {
     AppState state(ApplicationFolder());
     if (!restoreForPrinting(state, options, ui)) return kRefused;
     const QDir folder(single(options, "--out-dir"));
@@ -281,43 +355,37 @@ int runPrintAll(const Options& options, Ui& ui, QTextStream& out) {
         ui.showMessage("Folder Error", folder.path() + " could not be made.", MessageIcon::Error);
         return kRefused;
     }
+    const std::vector<PrintJob> jobs = printJobs(state.files, folder);
+    const std::vector<JobResult> results = runJobs(jobs, state, workers);
     int status = kDone;
-    QStringList used;
-    const auto print = [&](const FormRow& row, const QString& name, int sample) {
-        const QString pdf = folder.filePath(name);
-        auto canvas = openCanvas(pdf, {}, ui);
-        if (canvas && printForm(row, state, sample, *canvas, ui))
-            out << pdf << Qt::endl;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        err << results[i].messages;
+        if (results[i].printed)
+            out << jobs[i].pdf << Qt::endl;
         else
             status = kRefused;
-    };
-    for (const FormRow& row : FormTable()) {
-        if (!row.built()) continue;
-        if (row.scope == PrintScope::Batch) {
-            print(row, QString(row.fileStem) + ".pdf", 0);
-            continue;
-        }
-        for (const int sample : samplesToPrint(row, state.files)) {
-            const SampleRecord& record = state.files.sampleList->at(size_t(sample));
-            print(row, pdfNameFor(row.fileStem, record, sample, used), sample);
-        }
     }
+    err.flush();
     return status;
 }
 
-int runPrint(const QStringList& args, Ui& ui, QTextStream& out) {
+int runPrint(const QStringList& args, Ui& ui, QTextStream& err, QTextStream& out) {
     if (args.size() < 2) return kUsageError;
     const QString form = args.at(1);
-    const auto options = parseOptions(
-        args, 2, {"--batch", "--sample", "--pdf", "--printer", "--out-dir", "--report", "--blank"});
+    const auto options = parseOptions(args, 2,
+                                      {"--batch", "--sample", "--pdf", "--printer", "--out-dir",
+                                       "--report", "--blank", "--jobs"});
     if (!options) return kUsageError;
     const bool hasBatch = options->contains("--batch");
     const bool oneTarget = options->contains("--pdf") != options->contains("--printer");
     if (form == "all") {
-        if (!hasBatch || !options->contains("--out-dir") || options->size() != 2)
+        const auto workers = jobCount(*options);
+        if (!hasBatch || !options->contains("--out-dir") || !workers ||
+            options->size() != (options->contains("--jobs") ? 3 : 2))
             return kUsageError;
-        return runPrintAll(*options, ui, out);
+        return runPrintAll(*options, *workers, ui, err, out);
     }
+    if (options->contains("--jobs")) return kUsageError;
     const FormRow* row = FindForm(form);
     if (!row || !oneTarget || options->contains("--out-dir")) return kUsageError;
     if (form == "1" && options->contains("--report") && !hasBatch && !options->contains("--sample"))
@@ -346,7 +414,7 @@ int RunCommandLine(const QStringList& arguments, QTextStream& err) {
     if (command == "load")
         status = runLoad(arguments, ui);
     else if (command == "print")
-        status = runPrint(arguments, ui, out);
+        status = runPrint(arguments, ui, err, out);
     if (status == kUsageError) err << usageText() << Qt::endl;
     return status;
 }

@@ -277,3 +277,37 @@ TEST(CommandLine, PrintAllShortensFileNamesOfLongSampleNumbers) {
     EXPECT_TRUE(out.contains("form1-" + QString(100, 'S') + ".pdf")) << out.toStdString();
     EXPECT_FALSE(run.err.contains("Print Error")) << run.err.toStdString();
 }
+
+// Side by side or one after another, print all gives the same files and the
+// same output, word for word and position for position.
+TEST(CommandLine, PrintAllInParallelPrintsWhatASerialRunPrints) {
+    TestFolder folder;
+    QMap<QString, QString> printed[2];
+    QString listed[2];
+    const char* jobs[] = {"1", "4"};
+    for (int run = 0; run < 2; ++run) {
+        const QString out = folder.path(QString("out%1").arg(run));
+        const ProgramRun print = kvrforms({"print", "all", "--batch", kExample + "/example.kvf",
+                                           "--out-dir", out, "--jobs", jobs[run]},
+                                          &listed[run]);
+        EXPECT_EQ(print.status, 0) << print.err.toStdString();
+        listed[run].replace(out, "OUT");
+        for (const QString& name : QDir(out).entryList({"*.pdf"})) {
+            QProcess bbox;
+            bbox.start("pdftotext", {"-bbox", out + "/" + name, "-"});
+            bbox.waitForFinished(60000);
+            QString text = QString::fromUtf8(bbox.readAllStandardOutput());
+            text.remove(QRegularExpression("<meta[^>]*>|<title>[^<]*</title>"));
+            printed[run][name] = text;
+        }
+    }
+    EXPECT_FALSE(listed[0].isEmpty());
+    EXPECT_EQ(listed[0], listed[1]);
+    EXPECT_EQ(printed[0].keys(), printed[1].keys());
+    for (const QString& name : printed[0].keys())
+        EXPECT_EQ(printed[0][name], printed[1][name]) << name.toStdString();
+    EXPECT_EQ(kvrforms({"print", "all", "--batch", kExample + "/example.kvf", "--out-dir",
+                        folder.path("x"), "--jobs", "0"})
+                  .status,
+              2);
+}
