@@ -92,14 +92,14 @@ void drawTicBody(Page& page, const TicRows& rows, int pageNumber) {
     for (const TicRow& row : rows.rows)
         if (row.page == pageNumber) onPage.push_back(&row);
 
-    double y = kBodyTop;
-    for (size_t r = 0; r < size_t(kTicRowsPerPage); ++r) {
-        if (r < onPage.size()) drawTicRow(page, *onPage[r], y);
-        y += kRowPitch;
-        page.drawLine(kTableLeft, y, kTableRight, y);
+    // Each row's y from its index, so that 31 steps of 0.181 do not drift.
+    const auto rowTop = [](int r) { return kBodyTop + r * kRowPitch; };
+    for (int r = 0; r < kTicRowsPerPage; ++r) {
+        if (size_t(r) < onPage.size()) drawTicRow(page, *onPage[size_t(r)], rowTop(r));
+        page.drawLine(kTableLeft, rowTop(r + 1), kTableRight, rowTop(r + 1));
     }
 
-    y += kRowPitch;
+    const double y = rowTop(kTicRowsPerPage + 1);
     page.drawLine(kTableLeft, y, kTableRight, y);
     canvas.setFontSize(kTableSize);
     const double totalTop = y - page.textHeight("I") - 0.01;

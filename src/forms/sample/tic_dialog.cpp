@@ -163,7 +163,7 @@ void TTICForm::selectEntriesCell() {
     const int column = qBound(0, entries_.Col, kTicColumnCount - 1);
     grid_->setFocus();
     grid_->setCurrentCell(row, column);
-    grid_->edit(grid_->currentIndex());
+    if (!grid_->indexWidget(grid_->currentIndex())) grid_->edit(grid_->currentIndex());
 }
 
 void TTICForm::accept() {
