@@ -160,9 +160,8 @@ TEST(CommandLine, PrintsFormOneTicForTheSamplesWithTics) {
     // mixes them into the title lines: only texts outside the patches are read.
     const QString text = pdfText(folder.path("out/form1tic-ZRT103.pdf"));
     for (const char* expected :
-         {"VOA-TIC", "VOLATILE ORGANICS ANALYSIS DATA SHEET",
-          "TENTATIVELY IDENTIFIED COMPOUNDS", "ZRT103", "Total Alkanes",
-          "ZRT - designated Registry Number.", "QRT07.3 (5/2005)"})
+         {"VOA-TIC", "VOLATILE ORGANICS ANALYSIS DATA SHEET", "TENTATIVELY IDENTIFIED COMPOUNDS",
+          "ZRT103", "Total Alkanes", "ZRT - designated Registry Number.", "QRT07.3 (5/2005)"})
         EXPECT_TRUE(text.contains(expected)) << expected;
     EXPECT_TRUE(text.contains(QRegularExpression("2 +287-92-3 +cyclopentane +5\\.87 +4\\.1 +JN")))
         << text.toStdString();
