@@ -11,7 +11,10 @@
 #include <QTimer>
 #include <functional>
 
+#include "forms/sample/form1_header_dialog.h"
+#include "platform/help_key.h"
 #include "platform/scripted_ui.h"
+#include "print/recording_canvas.h"
 
 using namespace kvr;
 
@@ -115,4 +118,22 @@ TEST(TicDialog, IncompleteRowKeepsTheDialogOpenOnNo) {
     EXPECT_EQ(f.ui.questions[0].text, "Row 3 is incomplete and will not be kept.");
     ASSERT_TRUE(f.current().ticList);
     EXPECT_EQ(f.current().ticList->size(), 1u);
+}
+
+TEST(TicDialog, HelpContextsOfTheTicMode) {
+    TicDialogFixture f;
+    PageGrid grid;
+    RecordingCanvas canvas;
+    FixedPrintTarget target(canvas, grid);
+    TForm1Header header(f.header, f.files, "/app/", f.ui, target);
+    auto* help = header.findChild<QPushButton*>("Button5");
+    header.showInMode(Form1Mode::Tic);
+    help->click();
+    header.showInMode(Form1Mode::Form1);
+    help->click();
+    header.hide();
+    EXPECT_EQ(f.ui.helpContexts, (std::vector<int>{120, 110}));
+
+    TTICForm dialog(f.entries, f.header, f.files, f.ui);
+    EXPECT_EQ(HelpContextOf(&dialog), 420);
 }
