@@ -44,6 +44,12 @@ constexpr int kTicColumnCount = 5;
 struct TicEntry {
     std::array<QString, kTicColumnCount> cells;
     bool operator==(const TicEntry&) const = default;
+
+    const QString& casNumber() const { return cells[0]; }
+    const QString& compoundName() const { return cells[1]; }
+    const QString& retentionTime() const { return cells[2]; }
+    const QString& estimatedConc() const { return cells[3]; }
+    const QString& qualifier() const { return cells[4]; }
 };
 
 // One loaded quantitation report.

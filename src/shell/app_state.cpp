@@ -4,6 +4,7 @@ namespace kvr {
 
 void AppState::resetEntries() {
     ResetForm1Header(form1Header);
+    ClearTicGrid(tic);
     ClearInitCalEntries(initCal);
     batchDialogs = BatchDialogLines();
 }

@@ -8,6 +8,7 @@
 #include "forms/calibration/calibration_record.h"
 #include "forms/calibration/init_cal_entries.h"
 #include "forms/sample/form1_header_entries.h"
+#include "forms/sample/tic_entries.h"
 #include "print/page_toolkit.h"
 
 namespace kvr {
@@ -29,6 +30,7 @@ struct AppState {
     bool missingSampleFile = false;
     int form4HeaderIndex = 0;  // sample whose header the last Form IV command found complete
     Form1HeaderEntries form1Header;
+    TicEntries tic;
     InitCalEntries initCal;
     // The six entry dialogs' batch lines, kept as read until their dialogs take them up.
     BatchDialogLines batchDialogs;

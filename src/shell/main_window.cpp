@@ -7,6 +7,8 @@
 #include <QScreen>
 
 #include "forms/sample/form1_header_dialog.h"
+#include "forms/sample/form1_tic_printer.h"
+#include "forms/sample/tic_dialog.h"
 #include "shell/about_box.h"
 #include "shell/batch_commands.h"
 #include "shell/files_dialog.h"
@@ -47,6 +49,11 @@ void TKVRForm::createDialogs() {
     form1Header_ = new TForm1Header(state_.form1Header, state_.files, state_.applicationFolder, ui_,
                                     printer_, this);
     connect(form1Header_, &TForm1Header::exited, this, &QWidget::show);
+    form1Header_->setTicPagePrinter(PrintForm1Tic);
+    ticForm_ = new TTICForm(state_.tic, state_.form1Header, state_.files, ui_, form1Header_);
+    dialogs_.add(DialogId::Tic, ticForm_);
+    connect(form1Header_, &TForm1Header::enterTicsClicked, this,
+            [this] { dialogs_.dialog(DialogId::Tic).run(); });
     aboutBox_ = new TAboutBox(this);
 }
 

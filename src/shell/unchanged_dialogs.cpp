@@ -11,6 +11,17 @@ EntryDialog& UnchangedDialogs::dialog(DialogId id) {
 std::unique_ptr<EntryDialog> UnchangedDialogs::make(DialogId id) {
     switch (id) {
         // Each dialog: its show logic, then its OK checks, on state_ with ui_.
+        case DialogId::Tic:
+            return std::make_unique<UnchangedEntryDialog>(
+                [this] {
+                    if (SampleRecord* record = CurrentSample(state_.form1Header, state_.files))
+                        ShowTicForm(state_.tic, state_.form1Header.ZRTComboBox, *record,
+                                    state_.form1Header.currentSample);
+                },
+                [this] {
+                    SampleRecord* record = TicSample(state_.form1Header, state_.files, ui_);
+                    return record && OkButtonClick(state_.tic, *record, ui_);
+                });
         default:
             return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
     }

@@ -165,7 +165,7 @@ TEST(CommandLine, PrintAllWritesOnePdfPerSampleAndReportsRefusals) {
 // title; one not built yet is refused.
 TEST(CommandLine, EveryFormOfTheTablePrintsItsTitleOrIsRefused) {
     const QMap<QString, QString> titles = {
-        {"1", "1A - FORM I VOA-1"},   {"1tic", "FORM I VOA-TIC"},  {"2", "2A - FORM II VOA-1"},
+        {"1", "1A - FORM I VOA-1"},   {"1tic", "VOA-TIC"},  {"2", "2A - FORM II VOA-1"},
         {"4", "4A - FORM IV VOA-1"},  {"5", "5A - FORM V VOA-1"},  {"6", "6A - FORM VI VOA-1"},
         {"7", "7A - FORM VII VOA-1"}, {"8", "8A - FORM VIII VOA"},
     };
@@ -310,4 +310,29 @@ TEST(CommandLine, PrintAllInParallelPrintsWhatASerialRunPrints) {
                         folder.path("x"), "--jobs", "0"})
                   .status,
               2);
+}
+
+TEST(CommandLine, PrintsFormOneTicForTheSamplesWithTics) {
+    TestFolder folder;
+    const ProgramRun all = kvrforms(
+        {"print", "all", "--batch", kExample + "/example.kvf", "--out-dir", folder.path("out")});
+    ASSERT_EQ(all.status, 0) << all.err.toStdString();
+    EXPECT_TRUE(QFile::exists(folder.path("out/form1tic-ZRT101.pdf")));
+    EXPECT_FALSE(QFile::exists(folder.path("out/form1tic-ZRT102.pdf")));
+    // The PDF keeps the Form I texts the patches paint over, so pdftotext
+    // mixes them into the title lines: only texts outside the patches are read.
+    const QString text = pdfText(folder.path("out/form1tic-ZRT103.pdf"));
+    for (const char* expected :
+         {"VOA-TIC", "VOLATILE ORGANICS ANALYSIS DATA SHEET", "TENTATIVELY IDENTIFIED COMPOUNDS",
+          "ZRT103", "Total Alkanes", "ZRT - designated Registry Number.", "QRT07.3 (5/2005)"})
+        EXPECT_TRUE(text.contains(expected)) << expected;
+    EXPECT_TRUE(text.contains(QRegularExpression("2 +287-92-3 +cyclopentane +5\\.87 +4\\.1 +JN")))
+        << text.toStdString();
+
+    const ProgramRun none = kvrforms({"print", "1tic", "--batch", kExample + "/example.kvf",
+                                      "--sample", "ZRT102", "--pdf", folder.path("none.pdf")});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.err.contains(
+        "TIC Compounds Not Entered: There are no TIC compounds listed\nfor this sample."))
+        << none.err.toStdString();
 }

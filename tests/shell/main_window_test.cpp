@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
+#include "forms/sample/form1_header_dialog.h"
+#include "forms/sample/tic_dialog.h"
 #include "shell/files_dialog.h"
 #include "test_files.h"
 
@@ -48,4 +52,36 @@ TEST(MainWindow, LoadFilesGivesTheWindowBackOnlyWithOk) {
         if (button->text() == "OK") button->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST(MainWindow, FormOneTicOpensTheHeaderWhoseEnterTicsShowsTheTicDialog) {
+    TestFolder folder;
+    AppState state(folder.folder() + "/");
+    SampleRecord sample;
+    sample.fileName = folder.path("zrt101.prn");
+    sample.field(zrtSampleNo) = "ZRT101";
+    state.files.QFilesList = {sample.fileName};
+    state.files.sampleList = {sample};
+    TKVRForm window(state);
+    window.show();
+    QAction* item = menuItem(window, "Form 1 Tentative Identified Compounds");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    auto* header = window.findChild<TForm1Header*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->windowTitle(), "Form 1 TIC Header");
+    auto* enter = header->findChild<QPushButton*>("EnterButton");
+    ASSERT_TRUE(enter->isVisible());
+
+    QString shownFor;
+    QTimer::singleShot(0, header, [&] {
+        auto* tic = window.findChild<TTICForm*>();
+        ASSERT_NE(tic, nullptr);
+        EXPECT_TRUE(tic->isVisible());
+        shownFor = tic->findChild<QLineEdit*>("ZRTEdit")->text();
+        tic->findChild<QPushButton*>("CancelButton")->click();
+    });
+    enter->click();
+    EXPECT_EQ(shownFor, "ZRT101");
 }
