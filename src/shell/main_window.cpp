@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "forms/calibration/tune_dialog.h"
 #include "forms/sample/form1_header_dialog.h"
 #include "shell/about_box.h"
 #include "shell/batch_commands.h"
@@ -47,6 +48,8 @@ void TKVRForm::createDialogs() {
     form1Header_ = new TForm1Header(state_.form1Header, state_.files, state_.applicationFolder, ui_,
                                     printer_, this);
     connect(form1Header_, &TForm1Header::exited, this, &QWidget::show);
+    tuneForm_ = new TTuneForm(state_.tune, state_.files, ui_, this);
+    dialogs_.add(DialogId::Form5, tuneForm_);
     aboutBox_ = new TAboutBox(this);
 }
 

@@ -17,6 +17,7 @@ class TAboutBox;
 class TFilesDlg;
 class TForm1Header;
 class THelpWindow;
+class TTuneForm;
 
 // The application's only top-level window: its menu leads to every command.
 class TKVRForm : public QMainWindow {
@@ -52,6 +53,7 @@ class TKVRForm : public QMainWindow {
     THelpWindow* help_;
     TFilesDlg* filesDlg_;
     TForm1Header* form1Header_;
+    TTuneForm* tuneForm_;
     TAboutBox* aboutBox_;
     bool exiting_ = false;
 };

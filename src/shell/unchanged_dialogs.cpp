@@ -11,6 +11,10 @@ EntryDialog& UnchangedDialogs::dialog(DialogId id) {
 std::unique_ptr<EntryDialog> UnchangedDialogs::make(DialogId id) {
     switch (id) {
         // Each dialog: its show logic, then its OK checks, on state_ with ui_.
+        case DialogId::Form5:
+            return std::make_unique<UnchangedEntryDialog>(
+                [this] { ShowTuneForm(state_.tune, state_.files); },
+                [this] { return OkButtonClick(state_.tune, ui_).passed; });
         default:
             return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
     }
