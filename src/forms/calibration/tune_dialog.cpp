@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "forms/entry_controls.h"
 #include "platform/help_key.h"
@@ -33,9 +34,12 @@ bool movesBetweenControls(const QEvent* event) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+// A fixed cell takes neither the focus nor typing, so Tab goes from one
+// abundance to the next.
 QTableWidgetItem* fixedCell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled);
+    item->setFlags(Qt::NoItemFlags);
+    item->setForeground(QApplication::palette().windowText());
     item->setBackground(QApplication::palette().button());
     return item;
 }
@@ -84,14 +88,18 @@ void TTuneForm::build() {
     grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int column = 0; column < 3; ++column) grid_->setColumnWidth(column, kColumnWidths[column]);
+    fillGrid();
+    // The abundance heading is shown whole whatever the font.
+    const int headingWidth = grid_->fontMetrics().horizontalAdvance(grid_->item(0, 2)->text()) + 12;
+    grid_->setColumnWidth(kAbundanceColumn, std::max(kColumnWidths[2], headingWidth));
     for (int row = 0; row <= kIonCount; ++row) grid_->setRowHeight(row, kRowHeight);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setFixedSize(45 + 250 + 145 + 2 * grid_->frameWidth(),
+    grid_->setFixedSize(kColumnWidths[0] + kColumnWidths[1] + grid_->columnWidth(kAbundanceColumn) +
+                            2 * grid_->frameWidth(),
                         (kIonCount + 1) * kRowHeight + 2 * grid_->frameWidth());
-    fillGrid();
     connect(grid_, &QTableWidget::cellChanged, this, [this](int row, int column) {
         if (updating_ || column != kAbundanceColumn || row < 1) return;
         entries_.StringGrid1[static_cast<size_t>(row - 1)] = grid_->item(row, column)->text();

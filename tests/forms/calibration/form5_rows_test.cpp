@@ -94,3 +94,19 @@ TEST(Form5Rows, AnInjectionThatDoesNotConvertThrows) {
     tune.MaskEdit2 = kUnfilledTuneTime;
     EXPECT_THROW(ComputeForm5Rows(tune, TunedFiles(1), 0), ConversionError);
 }
+
+// The twelve hours are clock hours, as the times are written: the night the
+// clocks go forward does not stretch them.
+TEST(Form5Rows, TheTwelveHoursDoNotFollowADaylightSavingChange) {
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    const QDateTime injection = StrToDateTime("03/08/2009 00:30");
+    const bool late = OutsideTune("03/08/2009 12:45", injection);
+    const bool inTime = OutsideTune("03/08/2009 12:30", injection);
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    EXPECT_TRUE(late);
+    EXPECT_FALSE(inTime);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -51,6 +52,14 @@ TEST(TuneDialog, ShowsTheEntriesAndWritesEditsBack) {
     EXPECT_EQ(grid->item(5, 2)->text(), "0.6");
     EXPECT_FALSE(grid->item(3, 1)->flags() & Qt::ItemIsEditable);
     EXPECT_TRUE(grid->item(3, 2)->flags() & Qt::ItemIsEditable);
+
+    // Tab goes from one abundance to the next, past the fixed cells.
+    grid->setFocus();
+    grid->setCurrentCell(1, 2);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(grid, &tab);
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(grid->currentColumn(), 2);
 
     grid->item(9, 2)->setText("7.1");
     EXPECT_EQ(f.tune.StringGrid1[8], "7.1");
