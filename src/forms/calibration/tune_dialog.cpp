@@ -184,6 +184,11 @@ bool TTuneForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTuneForm::exitDate(TuneControl box) {
+    // Closed meanwhile (Escape): nothing is left to check.
+    if (!isVisible()) {
+        refusingDate_ = false;
+        return;
+    }
     ExitTuneDate(entries_, box, ui_);
     focusControl(box, 0);
     QTimer::singleShot(0, this, [this] { refusingDate_ = false; });

@@ -105,4 +105,14 @@ TEST(TuneDialog, LeavingAnEmptyDateBoxIsRefusedExceptForCancel) {
     QApplication::processEvents();
     EXPECT_EQ(f.ui.messages.size(), 1u);
     EXPECT_TRUE(dialog.isVisible());
+
+    // Escape from the empty box closes the dialog as Cancel does, without a message.
+    date->setFocus();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(date, &escape);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(f.ui.messages.size(), 1u);
 }
