@@ -39,6 +39,27 @@ void SetDateBoxText(QLineEdit* box, const QString& text) {
     if (DateBoxText(box) != text) box->setText(dateBoxInput(text));
 }
 
+QLineEdit* MakeMaskedBox(QWidget* parent, const QString& name, const QString& mask) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setInputMask(mask);
+    return box;
+}
+
+QString MaskedBoxText(const QLineEdit* box) {
+    return box->displayText().replace(kMaskBlank, u' ');
+}
+
+void SetMaskedBoxText(QLineEdit* box, const QString& text) {
+    if (MaskedBoxText(box) == text) return;
+    // The digit places of the mask take "_" for a blank.
+    const QString mask = box->inputMask().section(u';', 0, 0);
+    QString input = text;
+    for (qsizetype i = 0; i < input.size() && i < mask.size(); ++i)
+        if (mask.at(i) == u'0' && input.at(i) == u' ') input[i] = kMaskBlank;
+    box->setText(input);
+}
+
 QValidator* BatchFieldValidator(QObject* parent) {
     return new QRegularExpressionValidator(QRegularExpression("[^;\\r\\n]*"), parent);
 }

@@ -20,6 +20,13 @@ QString DateBoxText(const QLineEdit* box);
 // Shows a kept date text in the box.
 void SetDateBoxText(QLineEdit* box, const QString& text);
 
+// A masked box of another shape; the mask in Qt's form with "_" for a blank
+// ("00/00/0000;_" for a date alone, "00:00;_" for a time).
+QLineEdit* MakeMaskedBox(QWidget* parent, const QString& name, const QString& mask);
+// Its text with a blank in each place not typed, and back.
+QString MaskedBoxText(const QLineEdit* box);
+void SetMaskedBoxText(QLineEdit* box, const QString& text);
+
 // A batch file keeps each value as a field ended by ";": a typed value must
 // hold neither a ";" nor a line break.
 QValidator* BatchFieldValidator(QObject* parent);

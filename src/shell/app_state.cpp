@@ -6,6 +6,7 @@ void AppState::resetEntries() {
     ResetForm1Header(form1Header);
     ClearTicGrid(tic);
     ClearInitCalEntries(initCal);
+    ClearTuneAbundances(tune);
     batchDialogs = BatchDialogLines();
 }
 

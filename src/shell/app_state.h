@@ -7,6 +7,7 @@
 #include "data/paths_file.h"
 #include "forms/calibration/calibration_record.h"
 #include "forms/calibration/init_cal_entries.h"
+#include "forms/calibration/tune_entries.h"
 #include "forms/sample/form1_header_entries.h"
 #include "forms/sample/tic_entries.h"
 #include "print/page_toolkit.h"
@@ -32,6 +33,7 @@ struct AppState {
     Form1HeaderEntries form1Header;
     TicEntries tic;
     InitCalEntries initCal;
+    TuneEntries tune;
     // The six entry dialogs' batch lines, kept as read until their dialogs take them up.
     BatchDialogLines batchDialogs;
 

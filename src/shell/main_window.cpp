@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "forms/calibration/tune_dialog.h"
 #include "forms/sample/form1_header_dialog.h"
 #include "forms/sample/form1_tic_printer.h"
 #include "forms/sample/tic_dialog.h"
@@ -54,6 +55,8 @@ void TKVRForm::createDialogs() {
     dialogs_.add(DialogId::Tic, ticForm_);
     connect(form1Header_, &TForm1Header::enterTicsClicked, this,
             [this] { dialogs_.dialog(DialogId::Tic).run(); });
+    tuneForm_ = new TTuneForm(state_.tune, state_.files, ui_, this);
+    dialogs_.add(DialogId::Form5, tuneForm_);
     aboutBox_ = new TAboutBox(this);
 }
 

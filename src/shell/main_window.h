@@ -18,6 +18,7 @@ class TFilesDlg;
 class TForm1Header;
 class TTICForm;
 class THelpWindow;
+class TTuneForm;
 
 // The application's only top-level window: its menu leads to every command.
 class TKVRForm : public QMainWindow {
@@ -54,6 +55,7 @@ class TKVRForm : public QMainWindow {
     TFilesDlg* filesDlg_;
     TForm1Header* form1Header_;
     TTICForm* ticForm_;
+    TTuneForm* tuneForm_;
     TAboutBox* aboutBox_;
     bool exiting_ = false;
 };

@@ -22,6 +22,10 @@ std::unique_ptr<EntryDialog> UnchangedDialogs::make(DialogId id) {
                     SampleRecord* record = TicSample(state_.form1Header, state_.files, ui_);
                     return record && OkButtonClick(state_.tic, *record, ui_);
                 });
+        case DialogId::Form5:
+            return std::make_unique<UnchangedEntryDialog>(
+                [this] { ShowTuneForm(state_.tune, state_.files); },
+                [this] { return OkButtonClick(state_.tune, ui_).passed; });
         default:
             return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
     }

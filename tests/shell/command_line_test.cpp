@@ -336,3 +336,19 @@ TEST(CommandLine, PrintsFormOneTicForTheSamplesWithTics) {
         "TIC Compounds Not Entered: There are no TIC compounds listed\nfor this sample."))
         << none.err.toStdString();
 }
+
+TEST(CommandLine, PrintsFormFiveOfTheExampleBatch) {
+    TestFolder folder;
+    const QString pdf = folder.path("form5.pdf");
+    const ProgramRun run =
+        kvrforms({"print", "5", "--batch", kExample + "/example.kvf", "--pdf", pdf});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = pdfText(pdf);
+    for (const char* expected : {"5A - FORM V VOA-1", "BROMOFLUOROBENZENE (BFB)", "BFB0415",
+                                 "VT0415A.D", "Page 1 of 1", "QRT07.3 (5/2005)"})
+        EXPECT_TRUE(text.contains(expected)) << expected;
+    EXPECT_TRUE(
+        text.contains(QRegularExpression("173 +Less than 2\\.0% of mass 174 +\\( +0\\.6 +\\)1")));
+    EXPECT_TRUE(text.contains(
+        QRegularExpression("2 +ZRT101 +LAB-0904-117 +VS0415B\\.D +04/15/2009 +11:20")));
+}
