@@ -8,6 +8,8 @@
 #include "forms/calibration/calibration_record.h"
 #include "forms/calibration/init_cal_entries.h"
 #include "forms/sample/form1_header_entries.h"
+#include "forms/sample/form2_entries.h"
+#include "forms/sample/form4_entries.h"
 #include "print/page_toolkit.h"
 
 namespace kvr {
@@ -30,6 +32,10 @@ struct AppState {
     int form4HeaderIndex = 0;  // sample whose header the last Form IV command found complete
     Form1HeaderEntries form1Header;
     InitCalEntries initCal;
+    Form2Entries form2;
+    MBSHeaderEntries form4;
+    // The folder of the batch last restored: its dialog lines' relative paths start there.
+    QString restoredBatchFolder;
     // The six entry dialogs' batch lines, kept as read until their dialogs take them up.
     BatchDialogLines batchDialogs;
 

@@ -7,6 +7,8 @@
 #include <QScreen>
 
 #include "forms/sample/form1_header_dialog.h"
+#include "forms/sample/form2_dialog.h"
+#include "forms/sample/form4_dialog.h"
 #include "shell/about_box.h"
 #include "shell/batch_commands.h"
 #include "shell/files_dialog.h"
@@ -47,6 +49,10 @@ void TKVRForm::createDialogs() {
     form1Header_ = new TForm1Header(state_.form1Header, state_.files, state_.applicationFolder, ui_,
                                     printer_, this);
     connect(form1Header_, &TForm1Header::exited, this, &QWidget::show);
+    form2Dlg_ = new TForm2Dlg(state_.form2, state_.folders, kOpenDialogFilter, ui_, this);
+    dialogs_.add(DialogId::Form2, form2Dlg_);
+    form4Dlg_ = new TMBSHeader(state_.form4, ui_, this);
+    dialogs_.add(DialogId::Form4, form4Dlg_);
     aboutBox_ = new TAboutBox(this);
 }
 

@@ -16,6 +16,8 @@ struct FormRow;
 class TAboutBox;
 class TFilesDlg;
 class TForm1Header;
+class TForm2Dlg;
+class TMBSHeader;
 class THelpWindow;
 
 // The application's only top-level window: its menu leads to every command.
@@ -52,6 +54,8 @@ class TKVRForm : public QMainWindow {
     THelpWindow* help_;
     TFilesDlg* filesDlg_;
     TForm1Header* form1Header_;
+    TForm2Dlg* form2Dlg_;
+    TMBSHeader* form4Dlg_;
     TAboutBox* aboutBox_;
     bool exiting_ = false;
 };

@@ -11,6 +11,12 @@ EntryDialog& UnchangedDialogs::dialog(DialogId id) {
 std::unique_ptr<EntryDialog> UnchangedDialogs::make(DialogId id) {
     switch (id) {
         // Each dialog: its show logic, then its OK checks, on state_ with ui_.
+        case DialogId::Form2:
+            return std::make_unique<UnchangedEntryDialog>(
+                [this] { Form2OnShow(state_.form2); },
+                [this] { return Form2OkClick(state_.form2, ui_); });
+        case DialogId::Form4:  // the comment box has no checks
+            return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
         default:
             return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
     }
