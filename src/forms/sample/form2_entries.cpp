@@ -9,8 +9,7 @@ constexpr int kTextFilesFilter = 5;
 }  // namespace
 
 void ClearForm2Entries(Form2Entries& entries) {
-    entries.FileEdit.clear();
-    entries.Tag = static_cast<int>(LimitKind::Water);
+    entries = Form2Entries();
 }
 
 void Form2OnShow(Form2Entries& entries) {

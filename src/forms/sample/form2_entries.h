@@ -19,7 +19,7 @@ struct Form2Entries {
 
 inline constexpr int kForm2HelpContext = 121;
 
-// Water limits and no file.
+// Water limits, no file, not accepted.
 void ClearForm2Entries(Form2Entries& entries);
 
 // Every showing starts unaccepted.

@@ -86,7 +86,8 @@ double drawTableBody(Page& page, const Form2Table& table, const Position& at, do
                 const size_t k = static_cast<size_t>(firstSlot + j);
                 if (k >= row.cells.size()) break;
                 page.drawTextRight(row.cells[k].value, 2.45 + kSlotPitch * j, y + 0.04);
-                page.drawText(row.cells[k].flag, 2.65 + kSlotPitch * j, y + 0.04);
+                if (!row.cells[k].flag.isEmpty())
+                    page.drawText(row.cells[k].flag, 2.65 + kSlotPitch * j, y + 0.04);
             }
             y += page.charHeight() + 0.05;
             canvas.setFontSize(10);

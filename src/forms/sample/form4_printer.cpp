@@ -96,7 +96,7 @@ double drawTableBody(Page& page, const Form4Table& table, int pageNumber) {
             page.drawText(row.labSampleId, 3.1, y + 0.04);
             page.drawText(row.labFileId, 4.35, y + 0.04);
             page.drawText(row.dateAnalyzed, 5.6, y + 0.04);
-            page.drawText(row.flag, 6.55, y + 0.04);
+            if (!row.flag.isEmpty()) page.drawText(row.flag, 6.55, y + 0.04);
             canvas.setFontSize(10);
         }
         y += page.charHeight() + 0.025;
