@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/sample/recovery_ranges.h"
 #include "platform/conversion.h"
 #include "test_files.h"
 
@@ -79,4 +80,23 @@ TEST(BuildMonitoringRecords, TheFirstReadableReportNamesTheColumnsAndTheOthersAr
     EXPECT_EQ(built.skipped[1].reason, Reason::NoVolatileSection);
     EXPECT_EQ(built.skipped[2].position, 4);
     EXPECT_EQ(built.skipped[2].reason, Reason::CannotOpen);
+}
+
+// Empty, binary or one-long-line files end the readers, at worst with a conversion error.
+TEST(HostileFiles, MonitoringAndRangesReadersEnd) {
+    for (const QByteArray& title : {QByteArray("Volatile"), QByteArray("recovery ranges\n2")}) {
+        for (const QByteArray& content : HostileContents(title)) {
+            TextReader file = TextReader::fromBytes(content);
+            try {
+                ReadMonitoringRecord(file, "S", true);
+            } catch (const ConversionError&) {
+            }
+            try {
+                ReadRecoveryRanges(file, LimitKind::Oil);
+            } catch (const ConversionError&) {
+            }
+        }
+    }
+    TextReader huge = TextReader::fromBytes("recovery ranges\n2000000000\nC1;1;2;3;4;5;6\n");
+    EXPECT_THROW(ReadRecoveryRanges(huge, LimitKind::Water), ConversionError);
 }
