@@ -7,6 +7,8 @@ void AppState::resetEntries() {
     ClearTicGrid(tic);
     ClearInitCalEntries(initCal);
     ClearTuneAbundances(tune);
+    ClearForm2Entries(form2);
+    ClearMBSHeaderEntries(form4);
     batchDialogs = BatchDialogLines();
 }
 

@@ -10,6 +10,8 @@
 #include "forms/calibration/tune_entries.h"
 #include "forms/sample/form1_header_entries.h"
 #include "forms/sample/tic_entries.h"
+#include "forms/sample/form2_entries.h"
+#include "forms/sample/form4_entries.h"
 #include "print/page_toolkit.h"
 
 namespace kvr {
@@ -34,6 +36,10 @@ struct AppState {
     TicEntries tic;
     InitCalEntries initCal;
     TuneEntries tune;
+    Form2Entries form2;
+    MBSHeaderEntries form4;
+    // The folder of the batch last restored: its dialog lines' relative paths start there.
+    QString restoredBatchFolder;
     // The six entry dialogs' batch lines, kept as read until their dialogs take them up.
     BatchDialogLines batchDialogs;
 

@@ -1,5 +1,7 @@
 #include "shell/batch_commands.h"
 
+#include <QFileInfo>
+
 #include "data/batch_file.h"
 #include "shell/form_table.h"
 #include "shell/load_files.h"
@@ -46,6 +48,7 @@ bool RestoreBatch(AppState& state, const QString& path, Ui& ui) {
     state.files = std::move(contents->files);
     state.batchDialogs = std::move(contents->dialogs);
     state.initCalConfirmed = contents->initCalConfirmed;
+    state.restoredBatchFolder = QFileInfo(path).absolutePath();
     RestoreDialogLines(state);
     return true;
 }

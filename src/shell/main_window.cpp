@@ -10,6 +10,8 @@
 #include "forms/sample/form1_header_dialog.h"
 #include "forms/sample/form1_tic_printer.h"
 #include "forms/sample/tic_dialog.h"
+#include "forms/sample/form2_dialog.h"
+#include "forms/sample/form4_dialog.h"
 #include "shell/about_box.h"
 #include "shell/batch_commands.h"
 #include "shell/files_dialog.h"
@@ -55,6 +57,10 @@ void TKVRForm::createDialogs() {
     dialogs_.add(DialogId::Tic, ticForm_);
     connect(form1Header_, &TForm1Header::enterTicsClicked, this,
             [this] { dialogs_.dialog(DialogId::Tic).run(); });
+    form2Dlg_ = new TForm2Dlg(state_.form2, state_.folders, kOpenDialogFilter, ui_, this);
+    dialogs_.add(DialogId::Form2, form2Dlg_);
+    form4Dlg_ = new TMBSHeader(state_.form4, ui_, this);
+    dialogs_.add(DialogId::Form4, form4Dlg_);
     tuneForm_ = new TTuneForm(state_.tune, state_.files, ui_, this);
     dialogs_.add(DialogId::Form5, tuneForm_);
     aboutBox_ = new TAboutBox(this);

@@ -17,6 +17,8 @@ class TAboutBox;
 class TFilesDlg;
 class TForm1Header;
 class TTICForm;
+class TForm2Dlg;
+class TMBSHeader;
 class THelpWindow;
 class TTuneForm;
 
@@ -56,6 +58,8 @@ class TKVRForm : public QMainWindow {
     TForm1Header* form1Header_;
     TTICForm* ticForm_;
     TTuneForm* tuneForm_;
+    TForm2Dlg* form2Dlg_;
+    TMBSHeader* form4Dlg_;
     TAboutBox* aboutBox_;
     bool exiting_ = false;
 };

@@ -26,6 +26,12 @@ std::unique_ptr<EntryDialog> UnchangedDialogs::make(DialogId id) {
             return std::make_unique<UnchangedEntryDialog>(
                 [this] { ShowTuneForm(state_.tune, state_.files); },
                 [this] { return OkButtonClick(state_.tune, ui_).passed; });
+        case DialogId::Form2:
+            return std::make_unique<UnchangedEntryDialog>(
+                [this] { Form2OnShow(state_.form2); },
+                [this] { return Form2OkClick(state_.form2, ui_); });
+        case DialogId::Form4:  // the comment box has no checks
+            return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
         default:
             return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
     }

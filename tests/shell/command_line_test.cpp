@@ -352,3 +352,48 @@ TEST(CommandLine, PrintsFormFiveOfTheExampleBatch) {
     EXPECT_TRUE(text.contains(
         QRegularExpression("2 +ZRT101 +LAB-0904-117 +VS0415B\\.D +04/15/2009 +11:20")));
 }
+
+TEST(CommandLine, PrintsFormTwoOfTheExampleBatchAndRefusesWithoutItsRangesFile) {
+    TestFolder folder;
+    const QString pdf = folder.path("form2.pdf");
+    const ProgramRun run =
+        kvrforms({"print", "2", "--batch", kExample + "/example.kvf", "--pdf", pdf});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = pdfText(pdf);
+    for (const char* expected :
+         {"2A - FORM II VOA-1", "2B - FORM II VOA-1", "VOLATILE MONITORING COMPOUND RECOVERY",
+          "VMC8 = 1,2-dichloropropane-d6", "VMC14 = 1,2-dichlorobenzene-d4", "(80-131)",
+          "Page 1 of 1", "QRT07.3 (5/2005)"})
+        EXPECT_TRUE(text.contains(expected)) << expected;
+    // 1,1-Dichloroethene-d2 at 104.5 recovers 105, above its 104.
+    EXPECT_TRUE(text.contains(QRegularExpression("ZRT101 +106 +106 +105 +\\*")));
+
+    QDir().mkpath(folder.path("copy"));
+    for (const char* name : {"blank.prn", "zrt101.prn", "zrt102.prn", "zrt103.prn", "example.kvf"})
+        QFile::copy(kExample + "/" + name, folder.path(QString("copy/") + name));
+    const ProgramRun refused = kvrforms({"print", "2", "--batch", folder.path("copy/example.kvf"),
+                                         "--pdf", folder.path("none.pdf")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains("File Not Found: recovery_ranges.txt\ncould not be opened."))
+        << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.path("none.pdf")));
+}
+
+TEST(CommandLine, PrintsFormFourOfTheExampleBatch) {
+    TestFolder folder;
+    const QString pdf = folder.path("form4.pdf");
+    const ProgramRun run =
+        kvrforms({"print", "4", "--batch", kExample + "/example.kvf", "--pdf", pdf});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = pdfText(pdf);
+    for (const char* expected :
+         {"4A - FORM IV VOA-1", "VOLATILE METHOD BLANK SUMMARY", "VBLK01", "VB0415A.D", "10:42",
+          "Method blank VBLK01 was analysed", "Page 1 of 1", "QRT07.3 (5/2005)"})
+        EXPECT_TRUE(text.contains(expected)) << expected;
+    EXPECT_TRUE(
+        text.contains(QRegularExpression("3 +ZRT103 +LAB-0904-121 +VS0415D.D +04/15/2009 12:36")));
+    EXPECT_EQ(kvrforms({"print", "4", "--batch", kExample + "/example.kvf", "--sample", "1",
+                        "--pdf", pdf})
+                  .status,
+              2);
+}

@@ -1,0 +1,72 @@
+#include "forms/sample/form4_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/help_key.h"
+
+namespace kvr {
+
+TMBSHeader::TMBSHeader(MBSHeaderEntries& entries, Ui& ui, QWidget* parent)
+    : QDialog(parent), entries_(entries) {
+    setWindowTitle("Method Blank Summary Comment");
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    auto* label3 = new QLabel("Comments:", this);
+    label3->setObjectName("Label3");
+    richEdit_ = new QPlainTextEdit(this);
+    richEdit_->setObjectName("RichEdit1");
+    richEdit_->setTabChangesFocus(true);
+    richEdit_->setMinimumSize(420, 110);
+    label3->setBuddy(richEdit_);
+    layout->addWidget(label3);
+    layout->addWidget(richEdit_);
+
+    auto* buttons = new QHBoxLayout;
+    auto* okButton = new QPushButton("OK", this);
+    auto* cancelButton = new QPushButton("Cancel", this);
+    okButton->setObjectName("OkButton");
+    cancelButton->setObjectName("CancelButton");
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    layout->addLayout(buttons);
+
+    connect(richEdit_, &QPlainTextEdit::textChanged, this, &TMBSHeader::edited);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    InstallHelpKey(this, kForm4HelpContext, ui);
+}
+
+void TMBSHeader::showEvent(QShowEvent* event) {
+    updating_ = true;
+    richEdit_->setPlainText(entries_.RichEdit1);
+    updating_ = false;
+    QDialog::showEvent(event);
+}
+
+void TMBSHeader::edited() {
+    if (updating_) return;
+    const QString typed = richEdit_->toPlainText();
+    const QString kept = LimitComment(typed);
+    if (kept != typed) {
+        // Undo what the box cannot keep; the caret stays where it was, or at the end.
+        const int removed = int(typed.size() - kept.size());
+        const int caret =
+            std::clamp(richEdit_->textCursor().position() - removed, 0, int(kept.size()));
+        updating_ = true;
+        richEdit_->setPlainText(kept);
+        QTextCursor cursor = richEdit_->textCursor();
+        cursor.setPosition(caret);
+        richEdit_->setTextCursor(cursor);
+        updating_ = false;
+    }
+    entries_.RichEdit1 = kept;
+}
+
+}  // namespace kvr

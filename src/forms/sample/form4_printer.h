@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDateTime>
+#include <vector>
+
+#include "data/data_file_set.h"
+#include "forms/sample/form1_header_entries.h"
+#include "forms/sample/form4_entries.h"
+#include "platform/entry_dialog.h"
+#include "platform/ui.h"
+#include "print/page_toolkit.h"
+#include "print/print_target.h"
+
+namespace kvr {
+
+inline constexpr int kForm4RowsPerPage = 30;
+
+// One sample analysed with the lab blank, as printed.
+struct Form4SampleRow {
+    int number;  // its position in the sample list: the first after the blank is 1
+    QString zrtSampleNo;
+    QString labSampleId;
+    QString labFileId;
+    QString dateAnalyzed;
+    QString flag;  // "*" outside the 12 hours from the blank on
+};
+
+struct Form4Table {
+    QDateTime blankTime;
+    QDateTime windowEnd;  // blank time + 12 hours; both ends are inside
+    std::vector<Form4SampleRow> rows;
+
+    // Thirty samples a page, at least one page.
+    int pages() const;
+};
+
+// "*" when the analysis time lies before the blank or more than 12 hours
+// after it. An untouched date, or one that does not read, is not flagged.
+QString TimeFlag(const QString& dateAnalyzed, const QDateTime& blankTime);
+
+// Every sample after the lab blank (position 0) against the blank's time.
+Form4Table Form4Rows(const std::vector<SampleRecord>& samples, const QDateTime& blankTime);
+
+// Prints the table under the lab blank's header, the comment's first two lines below it.
+bool PrintForm4(Page& page, const SampleRecord& blank, const Form4Table& table,
+                const MBSHeaderEntries& comment, Ui& ui);
+
+// The Form IV command: the lab blank and its analysis time, the header check
+// (the chosen sample's position goes to headerIndex), the comment dialog,
+// then the print. False when nothing was printed.
+bool Form4Command(MBSHeaderEntries& entries, int& headerIndex, Form1HeaderEntries& header,
+                  const DataFileSet& files, EntryDialog& dialog, PrintTarget& target, Ui& ui);
+
+}  // namespace kvr
