@@ -16,6 +16,7 @@ struct FormRow;
 class TAboutBox;
 class TFilesDlg;
 class TForm1Header;
+class TInitCalInput;
 class THelpWindow;
 
 // The application's only top-level window: its menu leads to every command.
@@ -52,6 +53,7 @@ class TKVRForm : public QMainWindow {
     THelpWindow* help_;
     TFilesDlg* filesDlg_;
     TForm1Header* form1Header_;
+    TInitCalInput* initCalInput_;
     TAboutBox* aboutBox_;
     bool exiting_ = false;
 };
