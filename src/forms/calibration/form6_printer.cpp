@@ -107,8 +107,13 @@ double labelOffset(const Page& page) {
     return page.textWidth("RF____RF") / 2;
 }
 
+// Empty texts (levels past the count, excluded levels) draw nothing.
 void drawCentred(Page& page, const QString& text, double middle, double y) {
-    page.drawText(text, middle - page.textWidth(text) / 2, y);
+    if (!text.isEmpty()) page.drawText(text, middle - page.textWidth(text) / 2, y);
+}
+
+void drawRight(Page& page, const QString& text, double right, double y) {
+    if (!text.isEmpty()) page.drawTextRight(text, right, y);
 }
 
 QString headerValue(const Form6Table& form, const SampleRecord& header, int value) {
@@ -228,9 +233,9 @@ double drawRows(Page& page, const Form6Table& form, size_t first, int count) {
     for (int i = 0; i < count; ++i) {
         const Form6Compound& row = form.rows[first + size_t(i)];
         for (int k = 0; k < levels && k < kMaxLevels; ++k)
-            page.drawTextRight(row.levelRF[k], 3.9 + kColumnStep * k, y + 0.025);
-        page.drawTextRight(row.meanRF, v.meanX, y + 0.025);
-        page.drawTextRight(row.rsd, v.rsdX, y + 0.025);
+            drawRight(page, row.levelRF[k], 3.9 + kColumnStep * k, y + 0.025);
+        drawRight(page, row.meanRF, v.meanX, y + 0.025);
+        drawRight(page, row.rsd, v.rsdX, y + 0.025);
         QStringList lines;
         rowHeight(page, row, &lines);
         for (const QString& line : lines) {
