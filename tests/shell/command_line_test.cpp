@@ -54,6 +54,22 @@ TEST(CommandLine, PrintsFormOneWithoutADisplay) {
     EXPECT_TRUE(text.contains(QRegularExpression("75-09-2 +Methylene chloride +2\\.3 +JB")));
 }
 
+TEST(CommandLine, PrintsFormSixOfTheExample) {
+    TestFolder folder;
+    const QString pdf = folder.path("form6.pdf");
+    const ProgramRun run =
+        kvrforms({"print", "6", "--batch", kExample + "/example.kvf", "--pdf", pdf});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = pdfText(pdf);
+    for (const char* expected :
+         {"6A - FORM VI VOA-1", "6C - FORM VI VOA-3", "VOLATILE ORGANICS INITIAL CALIBRATION DATA",
+          "Lakeside Environmental Laboratory", "VSTD0414A.D", "VSTD0414E.D", "11:36", "Page 3 of 3",
+          "QRT07.3 (5/2005)"})
+        EXPECT_TRUE(text.contains(expected)) << expected;
+    // Acetone's lowest level is not used: its row has four RFs, the mean and the %RSD.
+    EXPECT_TRUE(text.contains(QRegularExpression("\\n acetone( +\\d+){5} +\\d+\\.\\d\\d\\n")));
+}
+
 TEST(CommandLine, RefusalsAndUsageErrorsHaveTheirOwnStatus) {
     TestFolder folder;
     const QString notQuant = folder.write("notes.prn", "Lab notes\n");

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QRegularExpression>
+
 #include "calibration_fixtures.h"
 #include "platform/conversion.h"
+#include "print/painter_canvas.h"
 #include "print/recording_canvas.h"
 
 using namespace kvr;
@@ -78,6 +82,16 @@ struct Calibration {
     }
 };
 
+// "792 x 612" for a landscape letter page.
+QString PageSize(const QString& pdf) {
+    QProcess process;
+    process.start("pdfinfo", {pdf});
+    process.waitForFinished(60000);
+    const auto match = QRegularExpression("Page size: +(\\d+ x \\d+)")
+                           .match(QString::fromUtf8(process.readAllStandardOutput()));
+    return match.captured(1);
+}
+
 }  // namespace
 
 TEST(Form6Command, ChecksBeforeTheDialog) {
@@ -146,4 +160,20 @@ TEST(Form6Command, RfThatDoesNotConvertPrintsNothingAndLeavesThePrinterPortrait)
     EXPECT_EQ(six.target.canvas.begunIn,
               (std::vector<Orientation>{Orientation::Landscape, Orientation::Portrait}));
     EXPECT_EQ(six.target.canvas.orientation(), Orientation::Portrait);
+}
+
+TEST(Form6Command, SixLevelsPrintLandscapePdfPagesAndTheNextPrintIsPortrait) {
+    Calibration six(6);
+    Calibration five(5);
+    auto canvas = PainterCanvas::pdf(six.folder.path("six.pdf"));
+    PageGrid grid;
+    FixedPrintTarget target(*canvas, grid);
+    ASSERT_TRUE(Form6Command(six.entries, six.levels, false, six.header, six.files, six.dialog,
+                             target, six.ui));
+    canvas->qprinter().setOutputFileName(six.folder.path("five.pdf"));
+    ASSERT_TRUE(Form6Command(five.entries, five.levels, false, five.header, five.files, five.dialog,
+                             target, five.ui));
+    EXPECT_EQ(PageSize(six.folder.path("six.pdf")), "792 x 612");
+    EXPECT_EQ(PageSize(six.folder.path("five.pdf")), "612 x 792");
+    EXPECT_EQ(grid.pixelsPerInchX, grid.pixelsPerInchY);
 }
