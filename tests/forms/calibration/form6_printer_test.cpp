@@ -62,8 +62,8 @@ struct Printed {
     }
 
     const RecordingCanvas::Text* text(const QString& content, int page = 1) const {
-        for (const auto& t : canvas.textsOnPage(page))
-            if (t.text == content) return &t;
+        for (const auto& t : canvas.texts())
+            if (t.page == page && t.text == content) return &t;
         return nullptr;
     }
     // The first lines of the compound names on a page, in 8-point type at x 1.0.
