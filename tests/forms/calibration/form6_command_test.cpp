@@ -177,3 +177,22 @@ TEST(Form6Command, SixLevelsPrintLandscapePdfPagesAndTheNextPrintIsPortrait) {
     EXPECT_EQ(PageSize(six.folder.path("five.pdf")), "612 x 792");
     EXPECT_EQ(grid.pixelsPerInchX, grid.pixelsPerInchY);
 }
+
+TEST(Form6Command, HostileReportsPrintOrRefuseAndEnd) {
+    std::vector<QByteArray> reports = HostileContents("Date: 05/10/2005 Quorvex Version 4.2");
+    // A name of a thousand hyphenated pieces is taller than a page.
+    QByteArray tall;
+    for (int i = 0; i < 1000; ++i) tall += "chloro-";
+    reports.push_back(CalibrationReport(CompoundBlock(tall, {{"1", "2"}}, "1")));
+    for (const QByteArray& content : reports) {
+        Calibration calibration(1);
+        calibration.files.CalibEdit = calibration.folder.write("h.cal", content);
+        try {
+            calibration.run();
+        } catch (const ConversionError&) {
+        }
+        const RecordingCanvas& canvas = calibration.target.canvas;
+        EXPECT_EQ(canvas.documentsBegun(), canvas.documentsEnded());
+        EXPECT_EQ(canvas.orientation(), Orientation::Portrait);
+    }
+}
