@@ -68,6 +68,20 @@ TEST(InitCalDialog, LeavingADateBoxChecksItOnlyWhenFilled) {
     QApplication::processEvents();
     EXPECT_TRUE(f.ui.messages.empty());
 
+    dialog.calStart()->setFocus();
+    dialog.cancelButton()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.ui.messages.empty());
+
+    // Towards OK an empty box is refused, once.
+    dialog.calStart()->setFocus();
+    dialog.okButton()->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.calStart());
+    f.ui.messages.clear();
+    QApplication::processEvents();  // the refusal is over
+
     dialog.calEnd()->setFocus();
     dialog.calEnd()->setText("13/45/2005 10:15");
     dialog.calFile(0)->setFocus();
