@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "forms/calibration/tune_dialog.h"
+#include "forms/calibration/init_cal_dialog.h"
 #include "forms/sample/form1_header_dialog.h"
 #include "forms/sample/form1_tic_printer.h"
 #include "forms/sample/tic_dialog.h"
@@ -18,6 +19,7 @@
 #include "shell/form_table.h"
 #include "shell/help_window.h"
 #include "shell/load_files.h"
+#include "shell/rows/form6_row.h"
 
 namespace kvr {
 
@@ -63,6 +65,9 @@ void TKVRForm::createDialogs() {
     dialogs_.add(DialogId::Form4, form4Dlg_);
     tuneForm_ = new TTuneForm(state_.tune, state_.files, ui_, this);
     dialogs_.add(DialogId::Form5, tuneForm_);
+    initCalInput_ = new TInitCalInput(state_.initCal, state_.levels, state_.initCalConfirmed,
+                                      state_.folders, ui_, InitCalPeersOf(state_), this);
+    dialogs_.add(DialogId::Form6, initCalInput_);
     aboutBox_ = new TAboutBox(this);
 }
 

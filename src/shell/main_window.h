@@ -19,6 +19,7 @@ class TForm1Header;
 class TTICForm;
 class TForm2Dlg;
 class TMBSHeader;
+class TInitCalInput;
 class THelpWindow;
 class TTuneForm;
 
@@ -60,6 +61,7 @@ class TKVRForm : public QMainWindow {
     TTuneForm* tuneForm_;
     TForm2Dlg* form2Dlg_;
     TMBSHeader* form4Dlg_;
+    TInitCalInput* initCalInput_;
     TAboutBox* aboutBox_;
     bool exiting_ = false;
 };

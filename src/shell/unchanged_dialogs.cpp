@@ -1,5 +1,7 @@
 #include "shell/unchanged_dialogs.h"
 
+#include "shell/rows/form6_row.h"
+
 namespace kvr {
 
 EntryDialog& UnchangedDialogs::dialog(DialogId id) {
@@ -32,6 +34,13 @@ std::unique_ptr<EntryDialog> UnchangedDialogs::make(DialogId id) {
                 [this] { return Form2OkClick(state_.form2, ui_); });
         case DialogId::Form4:  // the comment box has no checks
             return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
+        case DialogId::Form6:
+            return std::make_unique<UnchangedEntryDialog>(
+                [this] { OnShow(state_.initCal, InitCalPeersOf(state_)); },
+                [this] {
+                    return !OkButtonClick(state_.initCal, state_.levels.levelCount,
+                                          state_.initCalConfirmed, InitCalPeersOf(state_), ui_);
+                });
         default:
             return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
     }

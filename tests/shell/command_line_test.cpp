@@ -45,6 +45,16 @@ QString pdfText(const QString& pdf, bool firstPageOnly = false) {
 
 const QString kExample = KVR_EXAMPLE;
 
+// The example folder copied into folder/copy without the files named; the
+// copied batch's path.
+QString copyExample(const TestFolder& folder, const QStringList& leaveOut = {}) {
+    QDir().mkpath(folder.path("copy"));
+    for (const QString& name : QDir(kExample).entryList(QDir::Files))
+        if (!leaveOut.contains(name))
+            QFile::copy(kExample + "/" + name, folder.path("copy/" + name));
+    return folder.path("copy/example.kvf");
+}
+
 // An example report whose analysis date does not convert.
 QString reportWithBadDate(const TestFolder& folder) {
     QFile good(kExample + "/zrt101.prn");
@@ -67,6 +77,22 @@ TEST(CommandLine, PrintsFormOneWithoutADisplay) {
                                  "04/15/2009 11:20", "Methylene chloride", "QRT07.3 (5/2005)"})
         EXPECT_TRUE(text.contains(expected)) << expected;
     EXPECT_TRUE(text.contains(QRegularExpression("75-09-2 +Methylene chloride +2\\.3 +JB")));
+}
+
+TEST(CommandLine, PrintsFormSixOfTheExample) {
+    TestFolder folder;
+    const QString pdf = folder.path("form6.pdf");
+    const ProgramRun run =
+        kvrforms({"print", "6", "--batch", kExample + "/example.kvf", "--pdf", pdf});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = pdfText(pdf);
+    for (const char* expected :
+         {"6A - FORM VI VOA-1", "6C - FORM VI VOA-3", "VOLATILE ORGANICS INITIAL CALIBRATION DATA",
+          "Lakeside Environmental Laboratory", "VSTD0414A.D", "VSTD0414E.D", "11:36", "Page 3 of 3",
+          "QRT07.3 (5/2005)"})
+        EXPECT_TRUE(text.contains(expected)) << expected;
+    // Acetone's lowest level is not used: its row has four RFs, the mean and the %RSD.
+    EXPECT_TRUE(text.contains(QRegularExpression("\\n acetone( +\\d+){5} +\\d+\\.\\d\\d\\n")));
 }
 
 TEST(CommandLine, RefusalsAndUsageErrorsHaveTheirOwnStatus) {
@@ -142,11 +168,7 @@ TEST(CommandLine, PrintAllWritesOnePdfPerSampleAndReportsRefusals) {
 
     // A batch that is not there, then a report gone since the batch was saved:
     // each refuses the restore, and says why.
-    for (const char* name : {"blank.prn", "zrt101.prn", "zrt102.prn", "zrt103.prn", "example.kvf"})
-        QFile::copy(kExample + "/" + name, folder.path(QString("copy/") + name)) ||
-            (QDir().mkpath(folder.path("copy")) &&
-             QFile::copy(kExample + "/" + name, folder.path(QString("copy/") + name)));
-    const QString batch = folder.path("copy/example.kvf");
+    const QString batch = copyExample(folder);
     const ProgramRun restoreRefused =
         kvrforms({"print", "all", "--batch", batch + ".missing", "--out-dir", folder.path("none")});
     EXPECT_EQ(restoreRefused.status, 1);
@@ -165,7 +187,7 @@ TEST(CommandLine, PrintAllWritesOnePdfPerSampleAndReportsRefusals) {
 // title; one not built yet is refused.
 TEST(CommandLine, EveryFormOfTheTablePrintsItsTitleOrIsRefused) {
     const QMap<QString, QString> titles = {
-        {"1", "1A - FORM I VOA-1"},   {"1tic", "VOA-TIC"},  {"2", "2A - FORM II VOA-1"},
+        {"1", "1A - FORM I VOA-1"},   {"1tic", "VOA-TIC"},         {"2", "2A - FORM II VOA-1"},
         {"4", "4A - FORM IV VOA-1"},  {"5", "5A - FORM V VOA-1"},  {"6", "6A - FORM VI VOA-1"},
         {"7", "7A - FORM VII VOA-1"}, {"8", "8A - FORM VIII VOA"},
     };
@@ -368,11 +390,9 @@ TEST(CommandLine, PrintsFormTwoOfTheExampleBatchAndRefusesWithoutItsRangesFile) 
     // 1,1-Dichloroethene-d2 at 104.5 recovers 105, above its 104.
     EXPECT_TRUE(text.contains(QRegularExpression("ZRT101 +106 +106 +105 +\\*")));
 
-    QDir().mkpath(folder.path("copy"));
-    for (const char* name : {"blank.prn", "zrt101.prn", "zrt102.prn", "zrt103.prn", "example.kvf"})
-        QFile::copy(kExample + "/" + name, folder.path(QString("copy/") + name));
-    const ProgramRun refused = kvrforms({"print", "2", "--batch", folder.path("copy/example.kvf"),
-                                         "--pdf", folder.path("none.pdf")});
+    const ProgramRun refused =
+        kvrforms({"print", "2", "--batch", copyExample(folder, {"recovery_ranges.txt"}), "--pdf",
+                  folder.path("none.pdf")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.err.contains("File Not Found: recovery_ranges.txt\ncould not be opened."))
         << refused.err.toStdString();

@@ -32,11 +32,20 @@ void computeStatistics(CalibrationRecord& record) {
         squares += x * x;
     }
     if (n == 0) return;
-    const double mean = sum / n;
+    double mean = sum / n;
+    if (!std::isfinite(mean)) {
+        // The sum overflowed: average the parts instead.
+        mean = 0;
+        for (const QString& rf : record.levelRF)
+            if (!isBlank(rf)) mean += StrToFloat(rf) / n;
+    }
     record.meanRF = RoundToWhole(FormatGeneral(mean));
     if (mean == 0) return;
-    const double variance = std::max(0.0, (n * squares - sum * sum) / (double(n) * n));
-    record.rsd = FormatFixed2(100 * std::sqrt(variance) / mean);
+    // Sums too large for a double leave the %RSD empty rather than meaningless.
+    const double spread = n * squares - sum * sum;
+    if (!std::isfinite(spread)) return;
+    const double rsd = 100 * std::sqrt(std::max(0.0, spread / (double(n) * n))) / mean;
+    if (std::isfinite(rsd)) record.rsd = FormatFixed2(rsd);
 }
 
 // First line of a block: name;{amount;x;x;rf;x;x;}...flags;anything

@@ -1,11 +1,152 @@
 #include "forms/calibration/init_cal_entries.h"
 
+#include "forms/calibration/data_file_header.h"
+#include "platform/conversion.h"
+#include "platform/paths.h"
+
 namespace kvr {
+
+namespace {
+
+const QString kUnfilledBox = QStringLiteral("  /  /       :  ");
+
+// The file-open dialog's filter list; Browse picks from index 5, text files.
+const char* const kOpenFilter =
+    "Quantitation Files (*.prn)|*.prn|Calibration Files (*.cal)|*.cal|Check Calib. Files "
+    "(*.check)|*.check|KVRForm File (*.kvf)|*.kvf|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+constexpr int kTextFilesFilter = 5;
+
+bool isDateTime(const QString& text) {
+    try {
+        StrToDateTime(text);
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+// A box's time, or none when the box is empty; a text that is not a time throws.
+std::optional<QDateTime> timeInBox(const QString& box) {
+    if (IsBlankDate(box)) return std::nullopt;
+    return StrToDateTime(box);
+}
+
+QString boxTextOf(const std::optional<QDateTime>& time) {
+    return time ? DateTimeToText(*time) : QString();
+}
+
+}  // namespace
 
 void ClearInitCalEntries(InitCalEntries& entries) {
     entries.CalStartMaskEdit.clear();
     entries.CalEndMaskEdit.clear();
     for (QString& entry : entries.CalFileEdit) entry.clear();
+}
+
+QString DateOfMaskText(const QString& boxText) {
+    return boxText == kUnfilledBox ? QString() : boxText;
+}
+
+QString MaskTextOfDate(const QString& date) {
+    return date.isEmpty() ? kUnfilledBox : date;
+}
+
+bool IsBlankDate(const QString& text) {
+    for (const QChar c : text)
+        if (!c.isSpace() && c != u'/' && c != u':' && c != u'_') return false;
+    return true;
+}
+
+void OnShow(InitCalEntries& entries, const InitCalPeers& peers) {
+    if (peers.checkCalFirst && !IsBlankDate(*peers.checkCalFirst))
+        entries.CalStartMaskEdit = *peers.checkCalFirst;
+    if (peers.checkCalLast && !IsBlankDate(*peers.checkCalLast))
+        entries.CalEndMaskEdit = *peers.checkCalLast;
+}
+
+bool DateExitAccepted(const QString& date, FocusTarget next) {
+    if (next == FocusTarget::CancelButton) return true;
+    if (IsBlankDate(date)) return next != FocusTarget::OkButton;
+    return isDateTime(date);
+}
+
+bool OnExitDate(const QString& date, FocusTarget next, Ui& ui) {
+    if (DateExitAccepted(date, next)) return true;
+    ui.showMessage("Incorrect Time Format", "Enter the date/time format as\n MM/DD/YYYY or HH:MI",
+                   MessageIcon::None);
+    return false;
+}
+
+std::optional<InitCalFocus> OkButtonClick(InitCalEntries& entries, int levelCount,
+                                          bool& initCalConfirmed, const InitCalPeers& peers,
+                                          Ui& ui) {
+    if (!OnExitDate(entries.CalStartMaskEdit, FocusTarget::OkButton, ui))
+        return InitCalFocus{InitCalFocus::CalStartMaskEdit};
+    if (!OnExitDate(entries.CalEndMaskEdit, FocusTarget::OkButton, ui))
+        return InitCalFocus{InitCalFocus::CalEndMaskEdit};
+
+    std::optional<InitCalFocus> focus;
+    for (int level = 0; level < std::min(levelCount, kMaxLevels); ++level) {
+        if (!entries.CalFileEdit[level].trimmed().isEmpty()) continue;
+        ui.showMessage("Required Input Missing", "Please enter an appropriate value.",
+                       MessageIcon::None);
+        focus = InitCalFocus{InitCalFocus::CalFileEdit, level};
+        break;
+    }
+    initCalConfirmed = true;
+    // The internal standard summary dialog's boxes take the date only.
+    if (peers.isSummaryFirst) *peers.isSummaryFirst = entries.CalStartMaskEdit.left(10);
+    if (peers.isSummaryLast) *peers.isSummaryLast = entries.CalEndMaskEdit.left(10);
+    if (peers.checkCalFirst) *peers.checkCalFirst = entries.CalStartMaskEdit;
+    if (peers.checkCalLast) *peers.checkCalLast = entries.CalEndMaskEdit;
+    return focus;
+}
+
+void TakeBrowsedFile(InitCalEntries& entries, int level, const QString& path, Ui& ui) {
+    if (level < 0 || level >= kMaxLevels) return;
+    entries.CalFileEdit[level] = NamePart(path);
+    if (!ReadDataFileHeader(path, level, entries, ui)) return;
+
+    std::optional<QDateTime> start = timeInBox(entries.CalStartMaskEdit);
+    std::optional<QDateTime> end = timeInBox(entries.CalEndMaskEdit);
+    if (!entries.levelDate[level].isEmpty()) {
+        const QDateTime t = StrToDateTime(entries.levelDate[level]);
+        if (!end || t > *end) end = t;
+        if (!start || t < *start) start = t;
+    }
+    entries.CalStartMaskEdit = boxTextOf(start);
+    entries.CalEndMaskEdit = boxTextOf(end);
+    entries.CalFileEdit[level] = NamePart(entries.levelPath[level]).toLower();
+}
+
+bool OnBrowseClick(InitCalEntries& entries, int level, RememberedFolders& folders, Ui& ui) {
+    OpenFileRequest request;
+    request.filter = kOpenFilter;
+    request.filterIndex = kTextFilesFilter;
+    request.initialFolder = folders.getFolder(RememberedFolders::TextFiles, ui);
+    const OpenFileResult pick = ui.pickOpenFiles(request);
+    if (!pick.accepted || pick.files.isEmpty()) return false;
+    TakeBrowsedFile(entries, level, pick.files.first(), ui);
+    return true;
+}
+
+void CancelButtonClick(InitCalEntries& entries) {
+    ClearInitCalEntries(entries);
+}
+
+QStringList InitCalBatchFields(const InitCalEntries& entries) {
+    QStringList fields{MaskTextOfDate(entries.CalStartMaskEdit),
+                       MaskTextOfDate(entries.CalEndMaskEdit)};
+    for (const QString& id : entries.CalFileEdit) fields << id;
+    return fields;
+}
+
+bool RestoreInitCalEntries(InitCalEntries& entries, const QStringList& fields) {
+    entries.CalStartMaskEdit = DateOfMaskText(fields.value(0));
+    entries.CalEndMaskEdit = DateOfMaskText(fields.value(1));
+    for (int level = 0; level < kMaxLevels; ++level)
+        entries.CalFileEdit[level] = fields.value(level + 2);
+    return !IsBlankDate(entries.CalStartMaskEdit) && !IsBlankDate(entries.CalEndMaskEdit);
 }
 
 }  // namespace kvr

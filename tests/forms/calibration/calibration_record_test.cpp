@@ -72,6 +72,23 @@ TEST(ReadCalibrationRecords, StatisticsOverTheUsedRoundedLevels) {
     }
 }
 
+TEST(ReadCalibrationRecords, RfsTooLargeForTheSumsLeaveTheRsdEmpty) {
+    struct Case {
+        QByteArray first, second;
+        double mean;
+    } cases[] = {
+        {"1e200", "3e200", 2e200},  // the squares overflow
+        {"1e308", "1e308", 1e308},  // the sum overflows as well
+    };
+    for (const Case& c : cases) {
+        const auto records =
+            Read(CompoundBlock("Benzene", {{"1", c.first}, {"2", c.second}}, "11"), 2);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].rsd, "") << c.first.toStdString();
+        EXPECT_DOUBLE_EQ(StrToFloat(records[0].meanRF), c.mean) << c.first.toStdString();
+    }
+}
+
 TEST(ReadCalibrationRecords, TheSectionEndsAtABlockThatIsNotAOrS) {
     const std::vector<Level> one = {{"20.000", "10"}};
     const auto records =

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "platform/scripted_ui.h"
+#include "shell/batch_commands.h"
+#include "shell/form_table.h"
+#include "shell/load_files.h"
+#include "shell/unchanged_dialogs.h"
+#include "test_files.h"
+
+using namespace kvr;
+
+namespace {
+
+const QString kExample = KVR_EXAMPLE;
+const QString kUnfilled = "  /  /       :  ";
+
+}  // namespace
+
+TEST(Form6Row, BatchLineRestoresConfirmsAndSavesTheEntries) {
+    TestFolder folder;
+    ScriptedUi ui;
+    AppState state(folder.folder() + "/");
+    ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
+    EXPECT_EQ(state.initCal.CalStartMaskEdit, "04/14/2009 08:12");
+    EXPECT_EQ(state.initCal.CalFileEdit[4], "VSTD0414E.D");
+    EXPECT_TRUE(state.initCalConfirmed);
+    const QString line =
+        "04/14/2009 08:12;04/14/2009 11:36;VSTD0414A.D;VSTD0414B.D;VSTD0414C.D;VSTD0414D.D;"
+        "VSTD0414E.D;;;;;;";
+    EXPECT_EQ(DialogLinesToSave(state).line(BatchDialog::Form6), line);
+
+    ClearAll(state, ui, {});
+    EXPECT_EQ(state.initCal, InitCalEntries());
+    EXPECT_FALSE(state.initCalConfirmed);
+    EXPECT_EQ(DialogLinesToSave(state).line(BatchDialog::Form6),
+              kUnfilled + ";" + kUnfilled + ";;;;;;;;;;;");
+}
+
+TEST(Form6Row, RestoreConfirmsOnlyWithBothDatesFilled) {
+    const FormRow& row = *FindForm("6");
+    struct Case {
+        QStringList fields;
+        bool confirmed;
+    } cases[] = {
+        {{"04/14/2009 08:12", "04/14/2009 11:36", "A.D"}, true},
+        {{"04/14/2009 08:12", kUnfilled, "A.D"}, false},
+        {{kUnfilled, "04/14/2009 11:36"}, false},
+        {{"04/14/2009 08:12"}, false},
+    };
+    for (const Case& c : cases) {
+        AppState state(QString("/nowhere/"));
+        state.initCalConfirmed = !c.confirmed;
+        row.restoreDialog(state, c.fields);
+        EXPECT_EQ(state.initCalConfirmed, c.confirmed) << c.fields.join(';').toStdString();
+    }
+}
+
+TEST(Form6Row, DialogAcceptedUnchangedRunsItsChecks) {
+    ScriptedUi ui;
+    AppState state(QString("/nowhere/"));
+    state.levels.levelCount = 3;
+    state.initCal.CalStartMaskEdit = "04/14/2009 08:12";
+    state.initCal.CalEndMaskEdit = "04/14/2009 11:36";
+    state.initCal.CalFileEdit = {"A.D", "B.D"};
+    UnchangedDialogs dialogs(state, ui);
+    EXPECT_FALSE(dialogs.dialog(DialogId::Form6).run());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Required Input Missing");
+    EXPECT_TRUE(state.initCalConfirmed);
+    state.initCal.CalFileEdit[2] = "C.D";
+    EXPECT_TRUE(dialogs.dialog(DialogId::Form6).run());
+}
