@@ -5,6 +5,7 @@ namespace kvr {
 void AppState::resetEntries() {
     ResetForm1Header(form1Header);
     ClearInitCalEntries(initCal);
+    ClearArtSummEntries(artSumm);
     batchDialogs = BatchDialogLines();
 }
 

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "forms/continuing/art_summ_dialog.h"
 #include "forms/sample/form1_header_dialog.h"
 #include "shell/about_box.h"
 #include "shell/batch_commands.h"
@@ -13,6 +14,7 @@
 #include "shell/form_table.h"
 #include "shell/help_window.h"
 #include "shell/load_files.h"
+#include "shell/rows/form8_row.h"
 
 namespace kvr {
 
@@ -47,6 +49,12 @@ void TKVRForm::createDialogs() {
     form1Header_ = new TForm1Header(state_.form1Header, state_.files, state_.applicationFolder, ui_,
                                     printer_, this);
     connect(form1Header_, &TForm1Header::exited, this, &QWidget::show);
+    artSummDlg_ = new TARTSummForm(
+        state_.artSumm,
+        {[this] { return Form8ContinuingTexts(state_); }, state_.initCal,
+         [this] { return Form8StandardLevels(state_); }},
+        ui_, this);
+    dialogs_.add(DialogId::Form8, artSummDlg_);
     aboutBox_ = new TAboutBox(this);
 }
 
