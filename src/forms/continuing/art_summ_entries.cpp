@@ -20,6 +20,13 @@ const QString kFormatMessage =
     "(See 'Statement of Work for Organics Analysis'\nPage B-40)";
 const QString kDateMessage = "Enter the date/time format as\n MM/DD/YYYY or HH:MI";
 
+// A date box's text with nothing typed into it: empty, or its literals alone.
+bool unfilledDate(const QString& text) {
+    for (const QChar c : text)
+        if (c != u' ' && c != u'/' && c != u':') return false;
+    return true;
+}
+
 std::optional<double> numberOf(const QString& text) {
     try {
         return StrToFloat(text);
@@ -29,7 +36,7 @@ std::optional<double> numberOf(const QString& text) {
 }
 
 bool validDate(const QString& text) {
-    if (IsBlankDate(text)) return false;
+    if (unfilledDate(text)) return false;
     try {
         StrToDateTime(text);
         return true;
@@ -87,8 +94,8 @@ const char* dateBoxName(ArtSummDate box) {
 
 // Characters 1 to 10 of the first date that is filled; nullopt when neither is.
 std::optional<QString> firstDate(const QString& preferred, const QString& other) {
-    if (!IsBlankDate(preferred)) return preferred.left(10);
-    if (!IsBlankDate(other)) return other.left(10);
+    if (!unfilledDate(preferred)) return preferred.left(10);
+    if (!unfilledDate(other)) return other.left(10);
     return std::nullopt;
 }
 
@@ -113,19 +120,13 @@ QString ConcComboText(const ArtSummEntries& entries) {
     return entries.ConcCombo.at(entries.selectionIndex);
 }
 
-bool IsBlankDate(const QString& text) {
-    for (const QChar c : text)
-        if (c != u' ' && c != u'/' && c != u':') return false;
-    return true;
-}
-
 void OnShow(ArtSummEntries& entries, const ContinuingCalTexts& continuing,
             const InitCalEntries& initCal, const StandardLevels& levels) {
     if (!continuing.ZRT_IDEdit.trimmed().isEmpty())
         entries.SampleEdit = continuing.ZRT_IDEdit.trimmed();
     if (!continuing.LabFileEdit.trimmed().isEmpty())
         entries.LabFileEdit = continuing.LabFileEdit.trimmed().toLower();
-    if (!IsBlankDate(continuing.MaskEdit1)) entries.MaskEdit1 = continuing.MaskEdit1;
+    if (!unfilledDate(continuing.MaskEdit1)) entries.MaskEdit1 = continuing.MaskEdit1;
     if (auto start = firstDate(initCal.CalStartMaskEdit, continuing.MaskEdit2))
         entries.MaskEdit2 = *start;
     if (auto end = firstDate(initCal.CalEndMaskEdit, continuing.MaskEdit3))

@@ -58,9 +58,6 @@ void ClearArtSummEntries(ArtSummEntries& entries);
 // The selected entry of ConcCombo; empty when the selection index is outside the list.
 QString ConcComboText(const ArtSummEntries& entries);
 
-// A date box's text with nothing typed into it: empty, or its literals alone.
-bool IsBlankDate(const QString& text);
-
 // What the dialog takes over from the continuing calibration dialog (TChkCalForm)
 // when it is shown.
 struct ContinuingCalTexts {

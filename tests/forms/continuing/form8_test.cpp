@@ -4,6 +4,7 @@
 #include "forms/continuing/form8_fixtures.h"
 #include "forms/continuing/form8_printer.h"
 #include "forms/continuing/form8_rows.h"
+#include "platform/conversion.h"
 #include "platform/scripted_ui.h"
 #include "print/recording_canvas.h"
 #include "test_files.h"
@@ -331,6 +332,37 @@ TEST_F(Form8CommandFixture, TheStandardReportIsFoundWhateverTheCaseOfItsName) {
     ASSERT_TRUE(QFile::rename(files.CheckCalEdit, upper));
     files.CheckCalEdit = upper.toLower();
     EXPECT_TRUE(run()) << (ui.messages.empty() ? "" : ui.messages[0].text.toStdString());
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever the files hold, the readers end and report instead of crashing.
+TEST(Form8Readers, HostileFilesEndTheirReading) {
+    for (const QByteArray& content : HostileContents("Check Calibration Report Version 4.2")) {
+        TestFolder folder;
+        ScriptedUi ui;
+        TextReader report = TextReader::fromBytes(content);
+        ReadSampleIsSection(report);
+        ArtSummEntries entries;
+        EXPECT_FALSE(readStandard(content, entries, ui));
+        entries.mode = ArtSummMode::CalibrationLevel;
+        entries.ConcCombo = QStringList{"5", "10"};
+        EXPECT_FALSE(readStandard(content, entries, ui));
+
+        const StandardLevels levels{folder.write("ical.cal", content), 5};
+        try {
+            OnShow(entries, {}, {}, levels);
+        } catch (const ConversionError&) {
+            // a compound RF that is not a number
+        }
+        LookUpStandardDataFile(entries, 4, levels, ui);
+        const QByteArray calibration = FiveLevelCalibration();
+        const StandardLevels good{folder.write("good.cal", calibration), 5};
+        folder.write("std050.txt", content);
+        LookUpStandardDataFile(entries, 3, good, ui);
+    }
 }
 
 }  // namespace
