@@ -49,11 +49,10 @@ void TKVRForm::createDialogs() {
     form1Header_ = new TForm1Header(state_.form1Header, state_.files, state_.applicationFolder, ui_,
                                     printer_, this);
     connect(form1Header_, &TForm1Header::exited, this, &QWidget::show);
-    artSummDlg_ = new TARTSummForm(
-        state_.artSumm,
-        {[this] { return Form8ContinuingTexts(state_); }, state_.initCal,
-         [this] { return Form8StandardLevels(state_); }},
-        ui_, this);
+    artSummDlg_ = new TARTSummForm(state_.artSumm,
+                                   {[this] { return Form8ContinuingTexts(state_); }, state_.initCal,
+                                    [this] { return Form8StandardLevels(state_); }},
+                                   ui_, this);
     dialogs_.add(DialogId::Form8, artSummDlg_);
     aboutBox_ = new TAboutBox(this);
 }
