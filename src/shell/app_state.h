@@ -8,6 +8,7 @@
 #include "forms/calibration/calibration_record.h"
 #include "forms/calibration/init_cal_entries.h"
 #include "forms/calibration/tune_entries.h"
+#include "forms/continuing/art_summ_entries.h"
 #include "forms/sample/form1_header_entries.h"
 #include "forms/sample/tic_entries.h"
 #include "forms/sample/form2_entries.h"
@@ -40,6 +41,7 @@ struct AppState {
     MBSHeaderEntries form4;
     // The folder of the batch last restored: its dialog lines' relative paths start there.
     QString restoredBatchFolder;
+    ArtSummEntries artSumm;
     // The six entry dialogs' batch lines, kept as read until their dialogs take them up.
     BatchDialogLines batchDialogs;
 

@@ -8,6 +8,7 @@
 
 #include "forms/calibration/tune_dialog.h"
 #include "forms/calibration/init_cal_dialog.h"
+#include "forms/continuing/art_summ_dialog.h"
 #include "forms/sample/form1_header_dialog.h"
 #include "forms/sample/form1_tic_printer.h"
 #include "forms/sample/tic_dialog.h"
@@ -20,6 +21,7 @@
 #include "shell/help_window.h"
 #include "shell/load_files.h"
 #include "shell/rows/form6_row.h"
+#include "shell/rows/form8_row.h"
 
 namespace kvr {
 
@@ -68,6 +70,11 @@ void TKVRForm::createDialogs() {
     initCalInput_ = new TInitCalInput(state_.initCal, state_.levels, state_.initCalConfirmed,
                                       state_.folders, ui_, InitCalPeersOf(state_), this);
     dialogs_.add(DialogId::Form6, initCalInput_);
+    artSummDlg_ = new TARTSummForm(state_.artSumm,
+                                   {[this] { return Form8ContinuingTexts(state_); }, state_.initCal,
+                                    [this] { return Form8StandardLevels(state_); }},
+                                   ui_, this);
+    dialogs_.add(DialogId::Form8, artSummDlg_);
     aboutBox_ = new TAboutBox(this);
 }
 

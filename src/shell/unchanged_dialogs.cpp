@@ -1,6 +1,7 @@
 #include "shell/unchanged_dialogs.h"
 
 #include "shell/rows/form6_row.h"
+#include "shell/rows/form8_row.h"
 
 namespace kvr {
 
@@ -41,6 +42,13 @@ std::unique_ptr<EntryDialog> UnchangedDialogs::make(DialogId id) {
                     return !OkButtonClick(state_.initCal, state_.levels.levelCount,
                                           state_.initCalConfirmed, InitCalPeersOf(state_), ui_);
                 });
+        case DialogId::Form8:
+            return std::make_unique<UnchangedEntryDialog>(
+                [this] {
+                    OnShow(state_.artSumm, Form8ContinuingTexts(state_), state_.initCal,
+                           Form8StandardLevels(state_));
+                },
+                [this] { return Form8OkChecks(state_, ui_); });
         default:
             return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
     }
