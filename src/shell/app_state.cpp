@@ -5,6 +5,8 @@ namespace kvr {
 void AppState::resetEntries() {
     ResetForm1Header(form1Header);
     ClearInitCalEntries(initCal);
+    ClearChkCalEntries(chkCal);
+    ClearArtSummEntries(artSumm);
     batchDialogs = BatchDialogLines();
 }
 

@@ -7,6 +7,8 @@
 #include "data/paths_file.h"
 #include "forms/calibration/calibration_record.h"
 #include "forms/calibration/init_cal_entries.h"
+#include "forms/continuing/art_summ_entries.h"
+#include "forms/continuing/chk_cal_entries.h"
 #include "forms/sample/form1_header_entries.h"
 #include "print/page_toolkit.h"
 
@@ -30,6 +32,9 @@ struct AppState {
     int form4HeaderIndex = 0;  // sample whose header the last Form IV command found complete
     Form1HeaderEntries form1Header;
     InitCalEntries initCal;
+    ChkCalEntries chkCal;
+    ArtSummEntries artSumm;
+    QString batchFolder;  // of the batch file last restored
     // The six entry dialogs' batch lines, kept as read until their dialogs take them up.
     BatchDialogLines batchDialogs;
 

@@ -1,6 +1,7 @@
 #include "shell/batch_commands.h"
 
 #include "data/batch_file.h"
+#include "platform/paths.h"
 #include "shell/form_table.h"
 #include "shell/load_files.h"
 
@@ -46,6 +47,7 @@ bool RestoreBatch(AppState& state, const QString& path, Ui& ui) {
     state.files = std::move(contents->files);
     state.batchDialogs = std::move(contents->dialogs);
     state.initCalConfirmed = contents->initCalConfirmed;
+    state.batchFolder = FolderOf(path);
     RestoreDialogLines(state);
     return true;
 }

@@ -11,6 +11,16 @@ EntryDialog& UnchangedDialogs::dialog(DialogId id) {
 std::unique_ptr<EntryDialog> UnchangedDialogs::make(DialogId id) {
     switch (id) {
         // Each dialog: its show logic, then its OK checks, on state_ with ui_.
+        case DialogId::Form7:
+            return std::make_unique<UnchangedEntryDialog>(
+                [this] {
+                    ChkCalOnShow(state_.chkCal, state_.files, state_.form4HeaderIndex,
+                                 state_.artSumm, state_.initCal, ui_);
+                },
+                [this] {
+                    return ChkCalOkButtonClick(state_.chkCal, state_.artSumm, ui_) ==
+                           ChkCalOk::Accepted;
+                });
         default:
             return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
     }
