@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "forms/continuing/chk_cal_dialog.h"
 #include "forms/sample/form1_header_dialog.h"
 #include "shell/about_box.h"
 #include "shell/batch_commands.h"
@@ -47,6 +48,9 @@ void TKVRForm::createDialogs() {
     form1Header_ = new TForm1Header(state_.form1Header, state_.files, state_.applicationFolder, ui_,
                                     printer_, this);
     connect(form1Header_, &TForm1Header::exited, this, &QWidget::show);
+    chkCalDlg_ = new TChkCalForm(state_.chkCal, state_.files, state_.form4HeaderIndex,
+                                 state_.artSumm, state_.initCal, state_.folders, ui_, this);
+    dialogs_.add(DialogId::Form7, chkCalDlg_);
     aboutBox_ = new TAboutBox(this);
 }
 

@@ -14,6 +14,7 @@ namespace kvr {
 
 struct FormRow;
 class TAboutBox;
+class TChkCalForm;
 class TFilesDlg;
 class TForm1Header;
 class THelpWindow;
@@ -52,6 +53,7 @@ class TKVRForm : public QMainWindow {
     THelpWindow* help_;
     TFilesDlg* filesDlg_;
     TForm1Header* form1Header_;
+    TChkCalForm* chkCalDlg_;
     TAboutBox* aboutBox_;
     bool exiting_ = false;
 };
