@@ -160,7 +160,7 @@ TEST(CommandLine, PrintsFormSevenFromTheExampleBatch) {
          {"7A - FORM VII VOA-1", "7C - FORM VII VOA-3", "VOLATILE CONTINUING CALIBRATION DATA",
           "Page 1 of 3", "Page 3 of 3", "VC0415A.D", "vstd05001", "04/15/2009", "QRT07.3 (5/2005)"})
         EXPECT_TRUE(text.contains(expected)) << expected;
-    EXPECT_TRUE(text.contains(QRegularExpression("benzene +302 +282 +50 +-6\\.4 +25\\.0")));
+    EXPECT_TRUE(text.contains(QRegularExpression("benzene +1003 +1212 +500 +20\\.8 +25\\.0")));
 
     // A batch elsewhere whose criteria name has other letters: found beside the batch,
     // whatever the current folder. An empty name is asked for.

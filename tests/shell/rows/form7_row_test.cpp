@@ -28,7 +28,7 @@ TEST(Form7Row, BatchLineRestoresSavesAndClears) {
     ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
     EXPECT_EQ(state.chkCal.ZRT_IDEdit, "vstd05001");
     EXPECT_EQ(state.chkCal.LimitEdit, "rfcriteria.txt");
-    EXPECT_EQ(state.chkCal.MaskEdit3, "04/14/2009 11:42");
+    EXPECT_EQ(state.chkCal.MaskEdit3, "04/14/2009 11:36");
     EXPECT_EQ(QFileInfo(state.chkCal.limitBatchFolder).canonicalFilePath(),
               QFileInfo(kExample).canonicalFilePath());
 
@@ -38,7 +38,7 @@ TEST(Form7Row, BatchLineRestoresSavesAndClears) {
     ASSERT_TRUE(WriteBatchFile(state, saved, ui));
     EXPECT_EQ(form7Line(saved),
               "vstd05001;VC0415A.D;rfcriteria.txt;MSD7;04/15/2009 08:05;04/14/2009 "
-              "09:10;04/14/2009 11:42;");
+              "08:12;04/14/2009 11:36;");
 
     ClearDataFileSet(state);
     EXPECT_EQ(state.chkCal, ChkCalEntries());
