@@ -5,16 +5,12 @@ namespace kvr {
 
 namespace {
 
-QString textFolder(const AppState& state) {
-    const QString folder = state.folders.folder(RememberedFolders::TextFiles);
-    return folder == QLatin1String("installPath") ? state.folders.exampleFolder() : folder;
-}
-
 bool printForm7(FormRun& run) {
     AppState& state = run.state;
     return Form7Command(state.chkCal, state.files,
                         {state.initCal, state.initCalConfirmed, state.levels}, state.form1Header,
-                        textFolder(state), run.dialogs.dialog(DialogId::Form7), run.target, run.ui);
+                        state.folders.quietFolder(RememberedFolders::TextFiles),
+                        run.dialogs.dialog(DialogId::Form7), run.target, run.ui);
 }
 
 void restoreForm7(AppState& state, const QStringList& fields) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "platform/scripted_ui.h"
+#include "print/recording_canvas.h"
 #include "shell/batch_commands.h"
+#include "shell/form_table.h"
 #include "shell/load_files.h"
+#include "shell/unchanged_dialogs.h"
 #include "test_files.h"
 
 using namespace kvr;
@@ -44,4 +49,25 @@ TEST(Form7Row, BatchLineRestoresSavesAndClears) {
     EXPECT_EQ(state.chkCal, ChkCalEntries());
     ASSERT_TRUE(WriteBatchFile(state, saved, ui));
     EXPECT_EQ(form7Line(saved), ";;;;  /  /       :  ;  /  /       :  ;  /  /       :  ;");
+}
+
+TEST(Form7Row, RestoredCriteriaNameIsFoundInTheFolderRememberedForTextFiles) {
+    TestFolder app, batchFolder, texts;
+    for (const QString& name : QDir(kExample).entryList(QDir::Files)) {
+        const QString target = name == "rfcriteria.txt" ? texts.path(name) : batchFolder.path(name);
+        QFile::copy(kExample + "/" + name, target);
+    }
+    app.write("KVRpaths.txt", "a\nb\n" + texts.folder().toUtf8() + "\nd\n");
+    ScriptedUi ui;
+    AppState state(app.folder() + "/");
+    ASSERT_TRUE(RestoreBatch(state, batchFolder.path("example.kvf"), ui));
+
+    RecordingCanvas canvas;
+    FixedPrintTarget target(canvas, state.pageGrid);
+    UnchangedDialogs dialogs(state, ui);
+    FormRun run{state, dialogs, target, ui};
+    ASSERT_TRUE(RunForm(*FindForm("7"), run));
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text.toStdString();
+    EXPECT_EQ(canvas.pageCount(), 3);
+    ASSERT_NE(canvas.findText("benzene"), nullptr);
 }
