@@ -34,7 +34,7 @@ bool isDateTime(const QString& text) {
 }
 
 QString dateField(const QString& text) {
-    return IsBlankDate(text) ? kUnfilledDateBox : text;
+    return IsBlankDateBox(text) ? kUnfilledDateBox : text;
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ QString& ChkCalText(ChkCalEntries& entries, ChkCalField field) {
     return entries.MaskEdit3;
 }
 
-bool IsBlankDate(const QString& text) {
+bool IsBlankDateBox(const QString& text) {
     for (const QChar c : text)
         if (c != u' ' && c != u'/' && c != u':') return false;
     return true;
@@ -98,8 +98,8 @@ void ChkCalOnShow(ChkCalEntries& entries, const DataFileSet& files, int form4Hea
         entries.ZRT_IDEdit = artSumm.SampleEdit.trimmed().toLower();
     if (!artSumm.LabFileEdit.trimmed().isEmpty())
         entries.LabFileEdit = artSumm.LabFileEdit.trimmed().toLower();
-    if (!IsBlankDate(initCal.CalStartMaskEdit)) entries.MaskEdit2 = initCal.CalStartMaskEdit;
-    if (!IsBlankDate(initCal.CalEndMaskEdit)) entries.MaskEdit3 = initCal.CalEndMaskEdit;
+    if (!IsBlankDateBox(initCal.CalStartMaskEdit)) entries.MaskEdit2 = initCal.CalStartMaskEdit;
+    if (!IsBlankDateBox(initCal.CalEndMaskEdit)) entries.MaskEdit3 = initCal.CalEndMaskEdit;
 }
 
 bool ChkCalExitDate(ChkCalEntries& entries, ChkCalField box, Ui& ui) {
@@ -133,8 +133,8 @@ ChkCalOk ChkCalOkButtonClick(ChkCalEntries& entries, ArtSummEntries& artSumm, Ui
 }
 
 void InitCalDatesFromChkCal(const ChkCalEntries& entries, InitCalEntries& initCal) {
-    if (!IsBlankDate(entries.MaskEdit2)) initCal.CalStartMaskEdit = entries.MaskEdit2;
-    if (!IsBlankDate(entries.MaskEdit3)) initCal.CalEndMaskEdit = entries.MaskEdit3;
+    if (!IsBlankDateBox(entries.MaskEdit2)) initCal.CalStartMaskEdit = entries.MaskEdit2;
+    if (!IsBlankDateBox(entries.MaskEdit3)) initCal.CalEndMaskEdit = entries.MaskEdit3;
 }
 
 void ChkCalDatesFromInitCal(const InitCalEntries& initCal, ChkCalEntries& entries) {

@@ -49,7 +49,7 @@ struct ChkCalEntries {
 QString& ChkCalText(ChkCalEntries& entries, ChkCalField field);
 
 // A date box with no digit in it: empty, or the unfilled mask.
-bool IsBlankDate(const QString& text);
+bool IsBlankDateBox(const QString& text);
 
 // Clear All and batch restore: every value empty.
 void ClearChkCalEntries(ChkCalEntries& entries);

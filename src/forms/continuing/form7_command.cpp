@@ -63,7 +63,7 @@ bool Form7Command(ChkCalEntries& entries, const DataFileSet& files, Form7Calibra
                        MessageIcon::None);
         return false;
     }
-    if (IsBlankDate(calibration.initCal.CalStartMaskEdit))
+    if (IsBlankDateBox(calibration.initCal.CalStartMaskEdit))
         FindCalibrationStandards(*calib, FolderOf(calibPath), calibration.initCalConfirmed,
                                  calibration.initCal, ui);
     // The records are read with this report's own level count, not one left
