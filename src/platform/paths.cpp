@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace kvr {
 
@@ -9,6 +10,36 @@ namespace {
 
 bool isFile(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// The file whose path equals the given one but for the case of its letters,
+// folder by folder; empty when there is none.
+QString matchWithoutCase(const QString& path) {
+    QStringList parts = path.split('/');
+    QDir folder = QDir::current();
+    if (QDir::isAbsolutePath(path)) {
+        folder = QDir(parts.takeFirst() + '/');  // "/" or a drive, "C:/"
+    }
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        const bool last = i == parts.size() - 1;
+        if (!last && (part.isEmpty() || part == u".")) continue;
+        const QFileInfo exact(folder.filePath(part));
+        if (last && exact.isFile()) return exact.filePath();
+        if (!last && exact.isDir()) {
+            folder.cd(part);
+            continue;
+        }
+        const QStringList entries = folder.entryList((last ? QDir::Files : QDir::Dirs) |
+                                                     QDir::Hidden | QDir::NoDotAndDotDot);
+        const auto found = std::find_if(entries.begin(), entries.end(), [&part](const QString& e) {
+            return e.compare(part, Qt::CaseInsensitive) == 0;
+        });
+        if (found == entries.end()) return {};
+        if (last) return folder.filePath(*found);
+        folder.cd(*found);
+    }
+    return {};
 }
 
 }  // namespace
@@ -29,6 +60,7 @@ QString ResolveFile(const QString& writtenPath, const QString& referringFolder) 
     QString forward = path;
     forward.replace('\\', '/');
     if (isFile(forward)) return forward;
+    if (const QString found = matchWithoutCase(forward); !found.isEmpty()) return found;
     if (referringFolder.isEmpty()) return {};
     const QString name = NamePart(path);
     if (name.isEmpty()) return {};

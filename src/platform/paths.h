@@ -12,8 +12,10 @@ QString FolderOf(const QString& path);
 
 // Turns a path written by the instrument's programs (often a Windows path such
 // as C:\DATA\STD01.TXT) into a local file: the path as written, then with "\"
-// turned into "/", then the file of the same name part, compared without case,
-// in the folder of the report that names it. Empty when none exists.
+// turned into "/", then that path with each folder and the name compared
+// without case (a path kept lower-cased), then the file of the same name part,
+// compared without case, in the folder of the report that names it. Empty
+// when none exists.
 QString ResolveFile(const QString& writtenPath, const QString& referringFolder = QString());
 
 inline bool FileExists(const QString& writtenPath, const QString& referringFolder = QString()) {

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "forms/continuing/art_summ_dialog.h"
 #include "forms/continuing/chk_cal_dialog.h"
 #include "forms/sample/form1_header_dialog.h"
 #include "shell/about_box.h"
@@ -14,6 +15,7 @@
 #include "shell/form_table.h"
 #include "shell/help_window.h"
 #include "shell/load_files.h"
+#include "shell/rows/form8_row.h"
 
 namespace kvr {
 
@@ -51,6 +53,11 @@ void TKVRForm::createDialogs() {
     chkCalDlg_ = new TChkCalForm(state_.chkCal, state_.files, state_.form4HeaderIndex,
                                  state_.artSumm, state_.initCal, state_.folders, ui_, this);
     dialogs_.add(DialogId::Form7, chkCalDlg_);
+    artSummDlg_ = new TARTSummForm(state_.artSumm,
+                                   {[this] { return Form8ContinuingTexts(state_); }, state_.initCal,
+                                    [this] { return Form8StandardLevels(state_); }},
+                                   ui_, this);
+    dialogs_.add(DialogId::Form8, artSummDlg_);
     aboutBox_ = new TAboutBox(this);
 }
 

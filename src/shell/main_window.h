@@ -15,6 +15,7 @@ namespace kvr {
 struct FormRow;
 class TAboutBox;
 class TChkCalForm;
+class TARTSummForm;
 class TFilesDlg;
 class TForm1Header;
 class THelpWindow;
@@ -54,6 +55,7 @@ class TKVRForm : public QMainWindow {
     TFilesDlg* filesDlg_;
     TForm1Header* form1Header_;
     TChkCalForm* chkCalDlg_;
+    TARTSummForm* artSummDlg_;
     TAboutBox* aboutBox_;
     bool exiting_ = false;
 };

@@ -1,5 +1,7 @@
 #include "shell/unchanged_dialogs.h"
 
+#include "shell/rows/form8_row.h"
+
 namespace kvr {
 
 EntryDialog& UnchangedDialogs::dialog(DialogId id) {
@@ -21,6 +23,13 @@ std::unique_ptr<EntryDialog> UnchangedDialogs::make(DialogId id) {
                     return ChkCalOkButtonClick(state_.chkCal, state_.artSumm, ui_) ==
                            ChkCalOk::Accepted;
                 });
+        case DialogId::Form8:
+            return std::make_unique<UnchangedEntryDialog>(
+                [this] {
+                    OnShow(state_.artSumm, Form8ContinuingTexts(state_), state_.initCal,
+                           Form8StandardLevels(state_));
+                },
+                [this] { return Form8OkChecks(state_, ui_); });
         default:
             return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
     }

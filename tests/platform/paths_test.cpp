@@ -25,3 +25,14 @@ TEST(ResolveFile, TriesTheWrittenPathThenSlashesThenTheReportsFolder) {
     EXPECT_EQ(ResolveFile("", folder.folder()), "");
     EXPECT_FALSE(FileExists("C:\\DATA\\", folder.folder()));
 }
+
+TEST(ResolveFile, APathKeptLowerCasedFindsItsFileFolderByFolder) {
+    TestFolder folder;
+    const QString local = folder.write("Example/Sub/CCV0415.Check", "x");
+    folder.write("Example/Sub/ccv0415.check.bak", "x");
+    EXPECT_EQ(ResolveFile(local.toLower()), local);
+    EXPECT_EQ(ResolveFile(QString(local.toLower()).replace('/', '\\')), local);
+    EXPECT_EQ(ResolveFile(folder.path("example/sub/missing.check")), "");
+    // A name alike but for case does not stand in for a folder.
+    EXPECT_EQ(ResolveFile(folder.path("example/sub/ccv0415.check/x")), "");
+}

@@ -158,7 +158,7 @@ TEST(CommandLine, PrintsFormSevenFromTheExampleBatch) {
     const QString text = pdfText(pdf);
     for (const char* expected :
          {"7A - FORM VII VOA-1", "7C - FORM VII VOA-3", "VOLATILE CONTINUING CALIBRATION DATA",
-          "Page 1 of 3", "Page 3 of 3", "VC0415A.D", "vstd05001", "04/15/2009", "QRT07.3 (5/2005)"})
+          "Page 1 of 3", "Page 3 of 3", "vc0415a.d", "vstd05001", "04/15/2009", "QRT07.3 (5/2005)"})
         EXPECT_TRUE(text.contains(expected)) << expected;
     EXPECT_TRUE(text.contains(QRegularExpression("benzene +1003 +1212 +500 +20\\.8 +25\\.0")));
 
@@ -182,4 +182,21 @@ TEST(CommandLine, PrintsFormSevenFromTheExampleBatch) {
     EXPECT_TRUE(asked.err.contains("Required Input Missing: Please enter an appropriate value."))
         << asked.err.toStdString();
     EXPECT_FALSE(QFile::exists(folder.path("none.pdf")));
+}
+
+TEST(CommandLine, PrintsFormEightOfTheExampleBatch) {
+    TestFolder folder;
+    const QString pdf = folder.path("form8.pdf");
+    const ProgramRun run =
+        kvrforms({"print", "8", "--batch", kExample + "/example.kvf", "--pdf", pdf});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = pdfText(pdf);
+    for (const char* expected :
+         {"8A - FORM VIII VOA", "VOLATILE INTERNAL STANDARD AREA AND RETENTION TIME SUMMARY",
+          "VSTD05001", "vc0415a.d", "Page 1 of 1", "QRT07.3 (5/2005)"})
+        EXPECT_TRUE(text.contains(expected)) << expected;
+    // The check report's chlorobenzene-d5 and its limits, then the lab blank's row.
+    EXPECT_TRUE(text.contains(QRegularExpression("12 HOUR STD +426885 +9\\.43")));
+    EXPECT_TRUE(text.contains(QRegularExpression("UPPER LIMIT +853770 +9\\.93")));
+    EXPECT_TRUE(text.contains(QRegularExpression("1 +VBLK01 +394992 +9\\.40")));
 }
