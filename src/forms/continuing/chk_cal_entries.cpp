@@ -152,11 +152,12 @@ OpenFileRequest ChkCalBrowseRequest(RememberedFolders& folders, Ui& ui) {
 
 void BrowseStandardFile(ChkCalEntries& entries, const QString& path, Ui& ui) {
     const QString date = ReadDataFileDate(path, ui);
-    if (date.isEmpty()) return;  // not a DATA FILE: already said so
-    const QString analysisTime = DateTimeToText(StrToDateTime(date));
     const auto header = ReadRawDataHeader(path);
+    // Not a DATA FILE: already said so, and nothing to convert.
+    if (!header || !header->firstLine.trimmed().startsWith("DATA FILE")) return;
+    const QString analysisTime = DateTimeToText(StrToDateTime(date));
     entries.MaskEdit1 = analysisTime;
-    if (header) entries.LabFileEdit = header->labFileId.trimmed().toLower();
+    entries.LabFileEdit = header->labFileId.trimmed().toLower();
 }
 
 void BrowseRfCriteriaFile(ChkCalEntries& entries, const QString& path, RememberedFolders& folders,

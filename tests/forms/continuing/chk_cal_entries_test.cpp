@@ -154,10 +154,11 @@ TEST(ChkCalBrowse, StandardFileGivesItsDateAndItsLabFileIdLine) {
     EXPECT_EQ(ui.messages[0].text, "Selected file\nnot a DATA FILE.");
 
     // A date line that does not convert ends the browse before anything changed.
-    EXPECT_THROW(
-        BrowseStandardFile(entries, folder.write("bad.txt", "DATA FILE\nyesterday\nC:\\X.D\n"), ui),
-        ConversionError);
-    EXPECT_EQ(entries, before);
+    for (const QByteArray date : {"yesterday", ""}) {
+        const QString bad = folder.write("bad.txt", "DATA FILE\n" + date + "\nC:\\X.D\n");
+        EXPECT_THROW(BrowseStandardFile(entries, bad, ui), ConversionError);
+        EXPECT_EQ(entries, before);
+    }
 }
 
 TEST(ChkCalBrowse, CriteriaFileIsKeptWithItsFullPath) {
