@@ -90,6 +90,12 @@ QString RememberedFolders::getFolder(int kind, Ui& ui) {
     return result == "installPath" ? exampleFolder() : result;
 }
 
+QString RememberedFolders::quietFolder(int kind) {
+    if (!read_) readWithoutMessages();
+    const QString result = folder(kind);
+    return result == "installPath" ? exampleFolder() : result;
+}
+
 // False when the file was missing; it is then made with the application folder.
 bool RememberedFolders::readFile(Ui& ui) {
     QFile file(pathsFile());

@@ -34,6 +34,10 @@ class RememberedFolders {
     // failed write the folders of this run are used instead of the file.
     QString getFolder(int kind, Ui& ui);
 
+    // The folder of the kind without a message: as this run last read or set
+    // it, otherwise as the file holds it; "installPath" gives the example folder.
+    QString quietFolder(int kind);
+
     // Remembers the folder of the picked file for the file-open dialog's
     // filter index (the all-files filter remembers none) and writes the file.
     void saveFolder(int filterIndex, const QString& pickedPath, Ui& ui);

@@ -9,6 +9,7 @@ void AppState::resetEntries() {
     ClearTuneAbundances(tune);
     ClearForm2Entries(form2);
     ClearMBSHeaderEntries(form4);
+    ClearChkCalEntries(chkCal);
     ClearArtSummEntries(artSumm);
     batchDialogs = BatchDialogLines();
 }

@@ -9,10 +9,11 @@
 #include "forms/calibration/init_cal_entries.h"
 #include "forms/calibration/tune_entries.h"
 #include "forms/continuing/art_summ_entries.h"
+#include "forms/continuing/chk_cal_entries.h"
 #include "forms/sample/form1_header_entries.h"
-#include "forms/sample/tic_entries.h"
 #include "forms/sample/form2_entries.h"
 #include "forms/sample/form4_entries.h"
+#include "forms/sample/tic_entries.h"
 #include "print/page_toolkit.h"
 
 namespace kvr {
@@ -39,9 +40,10 @@ struct AppState {
     TuneEntries tune;
     Form2Entries form2;
     MBSHeaderEntries form4;
-    // The folder of the batch last restored: its dialog lines' relative paths start there.
-    QString restoredBatchFolder;
+    ChkCalEntries chkCal;
     ArtSummEntries artSumm;
+    // The folder of the batch last restored: its dialog lines' relative paths start there.
+    QString batchFolder;
     // The six entry dialogs' batch lines, kept as read until their dialogs take them up.
     BatchDialogLines batchDialogs;
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "data/batch_file.h"
+#include "platform/paths.h"
 #include "shell/form_table.h"
 #include "shell/load_files.h"
 
@@ -48,7 +49,7 @@ bool RestoreBatch(AppState& state, const QString& path, Ui& ui) {
     state.files = std::move(contents->files);
     state.batchDialogs = std::move(contents->dialogs);
     state.initCalConfirmed = contents->initCalConfirmed;
-    state.restoredBatchFolder = QFileInfo(path).absolutePath();
+    state.batchFolder = FolderOf(path);
     RestoreDialogLines(state);
     return true;
 }

@@ -6,14 +6,15 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "forms/calibration/tune_dialog.h"
 #include "forms/calibration/init_cal_dialog.h"
+#include "forms/calibration/tune_dialog.h"
 #include "forms/continuing/art_summ_dialog.h"
+#include "forms/continuing/chk_cal_dialog.h"
 #include "forms/sample/form1_header_dialog.h"
 #include "forms/sample/form1_tic_printer.h"
-#include "forms/sample/tic_dialog.h"
 #include "forms/sample/form2_dialog.h"
 #include "forms/sample/form4_dialog.h"
+#include "forms/sample/tic_dialog.h"
 #include "shell/about_box.h"
 #include "shell/batch_commands.h"
 #include "shell/files_dialog.h"
@@ -70,6 +71,9 @@ void TKVRForm::createDialogs() {
     initCalInput_ = new TInitCalInput(state_.initCal, state_.levels, state_.initCalConfirmed,
                                       state_.folders, ui_, InitCalPeersOf(state_), this);
     dialogs_.add(DialogId::Form6, initCalInput_);
+    chkCalDlg_ = new TChkCalForm(state_.chkCal, state_.files, state_.form4HeaderIndex,
+                                 state_.artSumm, state_.initCal, state_.folders, ui_, this);
+    dialogs_.add(DialogId::Form7, chkCalDlg_);
     artSummDlg_ = new TARTSummForm(state_.artSumm,
                                    {[this] { return Form8ContinuingTexts(state_); }, state_.initCal,
                                     [this] { return Form8StandardLevels(state_); }},

@@ -14,6 +14,7 @@ namespace kvr {
 
 struct FormRow;
 class TAboutBox;
+class TChkCalForm;
 class TARTSummForm;
 class TFilesDlg;
 class TForm1Header;
@@ -63,6 +64,7 @@ class TKVRForm : public QMainWindow {
     TForm2Dlg* form2Dlg_;
     TMBSHeader* form4Dlg_;
     TInitCalInput* initCalInput_;
+    TChkCalForm* chkCalDlg_;
     TARTSummForm* artSummDlg_;
     TAboutBox* aboutBox_;
     bool exiting_ = false;

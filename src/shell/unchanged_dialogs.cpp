@@ -42,6 +42,16 @@ std::unique_ptr<EntryDialog> UnchangedDialogs::make(DialogId id) {
                     return !OkButtonClick(state_.initCal, state_.levels.levelCount,
                                           state_.initCalConfirmed, InitCalPeersOf(state_), ui_);
                 });
+        case DialogId::Form7:
+            return std::make_unique<UnchangedEntryDialog>(
+                [this] {
+                    ChkCalOnShow(state_.chkCal, state_.files, state_.form4HeaderIndex,
+                                 state_.artSumm, state_.initCal, ui_);
+                },
+                [this] {
+                    return ChkCalOkButtonClick(state_.chkCal, state_.artSumm, ui_) ==
+                           ChkCalOk::Accepted;
+                });
         case DialogId::Form8:
             return std::make_unique<UnchangedEntryDialog>(
                 [this] {
@@ -49,9 +59,9 @@ std::unique_ptr<EntryDialog> UnchangedDialogs::make(DialogId id) {
                            Form8StandardLevels(state_));
                 },
                 [this] { return Form8OkChecks(state_, ui_); });
-        default:
-            return std::make_unique<UnchangedEntryDialog>(nullptr, nullptr);
     }
+    Q_UNREACHABLE();
+    return nullptr;
 }
 
 }  // namespace kvr

@@ -418,6 +418,41 @@ TEST(CommandLine, PrintsFormFourOfTheExampleBatch) {
               2);
 }
 
+TEST(CommandLine, PrintsFormSevenFromTheExampleBatch) {
+    TestFolder folder;
+    const QString pdf = folder.path("form7.pdf");
+    const ProgramRun run =
+        kvrforms({"print", "7", "--batch", kExample + "/example.kvf", "--pdf", pdf});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = pdfText(pdf);
+    for (const char* expected :
+         {"7A - FORM VII VOA-1", "7C - FORM VII VOA-3", "VOLATILE CONTINUING CALIBRATION DATA",
+          "Page 1 of 3", "Page 3 of 3", "vc0415a.d", "vstd05001", "04/15/2009", "QRT07.3 (5/2005)"})
+        EXPECT_TRUE(text.contains(expected)) << expected;
+    EXPECT_TRUE(text.contains(QRegularExpression("benzene +1003 +1212 +500 +20\\.8 +25\\.0")));
+
+    // A batch elsewhere whose criteria name has other letters: found beside the batch,
+    // whatever the current folder. An empty name is asked for.
+    QDir().mkpath(folder.path("copy"));
+    for (const QString& name : QDir(kExample).entryList(QDir::Files))
+        QFile::copy(kExample + "/" + name,
+                    folder.path("copy/" + (name == "rfcriteria.txt" ? "RFCriteria.TXT" : name)));
+    const QString batch = folder.path("copy/example.kvf");
+    EXPECT_EQ(kvrforms({"print", "7", "--batch", batch, "--pdf", folder.path("copy.pdf")}).status,
+              0);
+    QFile file(batch);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll().replace(";rfcriteria.txt;", ";;");
+    file.close();
+    folder.write("copy/example.kvf", content);
+    const ProgramRun asked =
+        kvrforms({"print", "7", "--batch", batch, "--pdf", folder.path("none.pdf")});
+    EXPECT_EQ(asked.status, 1);
+    EXPECT_TRUE(asked.err.contains("Required Input Missing: Please enter an appropriate value."))
+        << asked.err.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.path("none.pdf")));
+}
+
 TEST(CommandLine, PrintsFormEightOfTheExampleBatch) {
     TestFolder folder;
     const QString pdf = folder.path("form8.pdf");

@@ -145,11 +145,6 @@ void OnShow(ArtSummEntries& entries, const ContinuingCalTexts& continuing,
         entries.ConcCombo << (records.empty() ? QString() : GetLevelLabel(records, level));
 }
 
-void TakeInitCalDates(ArtSummEntries& entries, const InitCalEntries& initCal) {
-    entries.MaskEdit2 = initCal.CalStartMaskEdit.left(10);
-    entries.MaskEdit3 = initCal.CalEndMaskEdit.left(10);
-}
-
 bool OnSampleExit(ArtSummEntries& entries, const StandardLevels& levels, Ui& ui) {
     if (entries.mode == ArtSummMode::CheckReport) return true;
     const QString& sample = entries.SampleEdit;

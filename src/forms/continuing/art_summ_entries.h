@@ -82,10 +82,6 @@ struct StandardLevels {
 void OnShow(ArtSummEntries& entries, const ContinuingCalTexts& continuing,
             const InitCalEntries& initCal, const StandardLevels& levels);
 
-// The initial calibration dialog's OK: its start and end dates into
-// MaskEdit2 and MaskEdit3.
-void TakeInitCalDates(ArtSummEntries& entries, const InitCalEntries& initCal);
-
 // Leaving SampleEdit (mode 1 only): the VSTD***## check, then the level of
 // that concentration gives the raw data file to look up, and becomes the
 // selection. False when the number is refused: the focus goes back.

@@ -15,7 +15,7 @@ bool printForm2(FormRun& run) {
 // FileEdit; the limit kind as a number. A kind that is not a number is kept
 // as none of the three, which the dialog's OK refuses.
 void restoreForm2(AppState& state, const QStringList& fields) {
-    state.form2.FileEdit = RestoredPath(fields.value(0), state.restoredBatchFolder);
+    state.form2.FileEdit = RestoredPath(fields.value(0), state.batchFolder);
     bool isNumber = false;
     const int kind = fields.value(1).trimmed().toInt(&isNumber);
     state.form2.Tag = isNumber ? kind : 0;

@@ -25,9 +25,9 @@ QStringList saveForm6(const AppState& state) {
 
 }  // namespace
 
-InitCalPeers InitCalPeersOf(AppState&) {
-    // The continuing calibration and internal standard summary dialogs add their boxes here.
-    return {};
+InitCalPeers InitCalPeersOf(AppState& state) {
+    return {&state.chkCal.MaskEdit2, &state.chkCal.MaskEdit3, &state.artSumm.MaskEdit2,
+            &state.artSumm.MaskEdit3};
 }
 
 FormRow Form6Row() {

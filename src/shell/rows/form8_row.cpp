@@ -5,9 +5,9 @@
 
 namespace kvr {
 
-ContinuingCalTexts Form8ContinuingTexts(const AppState&) {
-    // The continuing calibration dialog's sample number, lab file ID and dates go here.
-    return {};
+ContinuingCalTexts Form8ContinuingTexts(const AppState& state) {
+    const ChkCalEntries& c = state.chkCal;
+    return {c.ZRT_IDEdit, c.LabFileEdit, c.MaskEdit1, c.MaskEdit2, c.MaskEdit3};
 }
 
 StandardLevels Form8StandardLevels(const AppState& state) {

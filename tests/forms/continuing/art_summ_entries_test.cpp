@@ -153,9 +153,6 @@ TEST(ArtSummEntries, ShowingTakesTheOtherDialogsTexts) {
     EXPECT_EQ(entries.SampleEdit, "vstd05001");
     EXPECT_EQ(entries.MaskEdit1, "04/15/2009 08:05");
     EXPECT_EQ(entries.MaskEdit3, "04/11/2009");
-
-    TakeInitCalDates(entries, initCal);
-    EXPECT_EQ(entries.MaskEdit2, "04/14/2009");
 }
 
 ArtSummEntries filled(ArtSummMode mode) {

@@ -1,3 +1,5 @@
+#include "shell/rows/form6_row.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/scripted_ui.h"
@@ -69,4 +71,25 @@ TEST(Form6Row, DialogAcceptedUnchangedRunsItsChecks) {
     EXPECT_TRUE(state.initCalConfirmed);
     state.initCal.CalFileEdit[2] = "C.D";
     EXPECT_TRUE(dialogs.dialog(DialogId::Form6).run());
+}
+
+// The initial calibration dialog takes the continuing calibration dialog's
+// dates when shown, and its OK gives its dates to both later dialogs.
+TEST(Form6Row, DatesGoBetweenTheCalibrationDialogs) {
+    TestFolder folder;
+    ScriptedUi ui;
+    AppState state(folder.folder() + "/");
+    state.chkCal.MaskEdit2 = "04/14/2009 08:12";
+    state.chkCal.MaskEdit3 = "04/14/2009 11:36";
+    OnShow(state.initCal, InitCalPeersOf(state));
+    EXPECT_EQ(state.initCal.CalStartMaskEdit, "04/14/2009 08:12");
+    EXPECT_EQ(state.initCal.CalEndMaskEdit, "04/14/2009 11:36");
+
+    state.initCal.CalStartMaskEdit = "04/13/2009 09:00";
+    bool confirmed = false;
+    OkButtonClick(state.initCal, 0, confirmed, InitCalPeersOf(state), ui);
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(state.chkCal.MaskEdit2, "04/13/2009 09:00");
+    EXPECT_EQ(state.artSumm.MaskEdit2, "04/13/2009");
+    EXPECT_EQ(state.artSumm.MaskEdit3, "04/14/2009");
 }
