@@ -12,6 +12,13 @@ namespace kvr {
 
 namespace {
 
+// Where the install puts the program's data, from its "bin/" folder.
+#ifdef KVR_DATA_FROM_PROGRAM
+const QString kDataFromProgram = QStringLiteral(KVR_DATA_FROM_PROGRAM);
+#else
+const QString kDataFromProgram = QStringLiteral("../share/kvrforms");
+#endif
+
 struct LineRead {
     QString text;     // trimmed
     bool reachedEnd;  // the read met the end of the file before a line feed
@@ -48,12 +55,25 @@ QString ApplicationFolder() {
     return QCoreApplication::applicationDirPath() + "/";
 }
 
+QString InstalledDataFolder(const QString& applicationFolder) {
+    const QString data = QDir::cleanPath(applicationFolder + kDataFromProgram);
+    return QFileInfo(data).isDir() ? data + "/" : QString();
+}
+
 QString SettingsFolder(const QString& applicationFolder) {
     const QFileInfo folder(applicationFolder);
-    if (folder.isDir() && folder.isWritable()) return applicationFolder;
+    if (folder.isDir() && folder.isWritable() && InstalledDataFolder(applicationFolder).isEmpty())
+        return applicationFolder;
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(perUser);
     return perUser + "/";
+}
+
+QString ExampleFolder(const QString& applicationFolder) {
+    const QString beside = applicationFolder + "example/";
+    if (QFileInfo(beside).isDir()) return beside;
+    const QString installed = InstalledDataFolder(applicationFolder);
+    return installed.isEmpty() ? beside : installed + "example/";
 }
 
 RememberedFolders::RememberedFolders(QString applicationFolder, QString settingsFolder)

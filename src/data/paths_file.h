@@ -10,11 +10,20 @@ namespace kvr {
 // The executable's folder, with its trailing "/".
 QString ApplicationFolder();
 
+// The program's installed data folder ("../share/kvrforms/" from "bin/"),
+// with its trailing "/"; empty when the program runs from a folder of its own.
+QString InstalledDataFolder(const QString& applicationFolder);
+
 // The folder of the program's own settings files ("KVRpaths.txt",
 // "DefaultInfo.txt"), with its trailing "/": the application folder where it
-// can be written, otherwise the per-user data folder (made when chosen), as
-// for a program installed in a system folder.
+// can be written, otherwise the per-user data folder (made when chosen). An
+// installed program always keeps them per user, even where root could write
+// into the system's program folder.
 QString SettingsFolder(const QString& applicationFolder);
+
+// The example batch's folder, with its trailing "/": "example/" beside the
+// program, or in the installed data folder when there is none beside it.
+QString ExampleFolder(const QString& applicationFolder);
 
 // The four folders that the file-open dialogs start in, one per sort of file,
 // kept from run to run in "KVRpaths.txt". A line may hold the word
@@ -48,7 +57,7 @@ class RememberedFolders {
     // Kind 1 to 4 as last read or set ("installPath" as the word itself).
     QString folder(int kind) const;
     QString pathsFile() const { return settingsFolder_ + "KVRpaths.txt"; }
-    QString exampleFolder() const { return applicationFolder_ + "example/"; }
+    QString exampleFolder() const { return ExampleFolder(applicationFolder_); }
     const QString& applicationFolder() const { return applicationFolder_; }
 
   private:

@@ -51,7 +51,14 @@ const char* const kUsageTail =
     "(the lab blank is 0 when there is one) or a ZRT sample number; 0 when not given.\n"
     "\n"
     "Messages go to standard error as \"Title: text\". Exit status: 0 done,\n"
-    "1 refused (the message says why), 2 usage error.";
+    "1 refused (the message says why), 2 usage error.\n"
+    "\n"
+    "Files: the folders last used (KVRpaths.txt) and the laboratory defaults\n"
+    "(DefaultInfo.txt) are kept beside the program where its folder can be written.\n"
+    "An installed program keeps them in the per-user data folder: on Linux\n"
+    "$XDG_DATA_HOME/KVRForms, that is ~/.local/share/KVRForms when XDG_DATA_HOME is not set.\n"
+    "An installed program's example batch is share/kvrforms/example/example.kvf under\n"
+    "the installation prefix (/usr/share/kvrforms/example/example.kvf from the package).";
 
 QString usageText() {
     QString text = kUsageHead;

@@ -183,3 +183,39 @@ TEST(SettingsFolder, IsTheApplicationFolderWhereItCanBeWritten) {
     EXPECT_TRUE(QFileInfo(perUser).isDir());
     QStandardPaths::setTestModeEnabled(false);
 }
+
+// An installed program (bin/ beside share/kvrforms/) finds its example in the
+// data folder and keeps its settings per user, even where its own folder can
+// be written (as root can write /usr/bin).
+TEST(SettingsFolder, InstalledProgramKeepsItsSettingsPerUserAndFindsItsExample) {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/";
+    struct Case {
+        const char* layout;
+        QStringList folders;  // made under the prefix
+        QString settings;     // "@" for the program's folder
+        QString example;      // under the prefix
+    } cases[] = {
+        {"build folder", {"bin", "bin/example"}, "@", "bin/example/"},
+        {"installed", {"bin", "share/kvrforms/example"}, perUser, "share/kvrforms/example/"},
+        {"installed, example also beside",
+         {"bin/example", "share/kvrforms/example"},
+         perUser,
+         "bin/example/"},
+        {"no example anywhere", {"bin", "share/other"}, "@", "bin/example/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        TestFolder prefix;
+        for (const QString& folder : c.folders) QDir(prefix.folder()).mkpath(folder);
+        const QString app = prefix.path("bin") + "/";
+        EXPECT_EQ(SettingsFolder(app), c.settings == "@" ? app : c.settings);
+        EXPECT_EQ(ExampleFolder(app), prefix.path(c.example));
+
+        prefix.write("settings/KVRpaths.txt", "installPath\n/c\n/t\n/b\n");
+        RememberedFolders folders(app, prefix.path("settings") + "/");
+        ScriptedUi ui;
+        EXPECT_EQ(folders.getFolder(1, ui), prefix.path(c.example));
+    }
+    QStandardPaths::setTestModeEnabled(false);
+}
