@@ -5,12 +5,12 @@ set(CPACK_PACKAGE_VENDOR "KVR Forms developers")
 set(CPACK_PACKAGE_CONTACT "KVR Forms developers <kvrforms@example.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "VOA reporting forms from Quorvex 4.2 GC/MS reports")
+# CPack puts the summary above it as the Description's first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "VOA reporting forms from Quorvex 4.2 GC/MS reports
-KVR Forms reads the text reports that the GC/MS quantitation product
+    "KVR Forms reads the text reports that the GC/MS quantitation product
 Quorvex 4.2 writes for volatile organics analyses, lets the analyst add
 what the reports lack, checks the values against their acceptance limits
-and prints the contract's VOA reporting forms (Forms I to VIII) on a
+and prints the contract's eight VOA reporting forms on a
 printer or into PDF files, from the desktop or the command line.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -26,7 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 
-# Debian's copyright and changelog, gzipped without a time stamp.
+# Debian's copyright and changelog, gzipped without a time stamp, and what
+# lintian is told of a package that is not uploaded to Debian.
 if(UNIX AND NOT APPLE)
   set(KVR_DEB_VERSION ${CPACK_PACKAGE_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
   set(_kvr_changelog ${CMAKE_BINARY_DIR}/packaging/changelog.Debian)
@@ -40,6 +41,8 @@ if(UNIX AND NOT APPLE)
   add_custom_target(kvrforms_changelog ALL DEPENDS ${_kvr_changelog}.gz)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${_kvr_changelog}.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kvrforms)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kvrforms)
 endif()
 
 include(CPack)
