@@ -17,6 +17,7 @@
 #include "forms/sample/tic_dialog.h"
 #include "shell/about_box.h"
 #include "shell/batch_commands.h"
+#include "shell/deliverable_view.h"
 #include "shell/files_dialog.h"
 #include "shell/form_table.h"
 #include "shell/help_window.h"
@@ -95,9 +96,18 @@ void TKVRForm::buildMenu() {
         item->setObjectName(row.menuName);
         item->setEnabled(row.built());
     }
+    forms->addSeparator();
+    forms
+        ->addAction("Print Package", this,
+                    [this] { PrintPackageClick(state_, printer_, ui_, this); })
+        ->setObjectName("PrintPackage1");
+    forms->addAction("Export Form CSV", this, [this] { ExportCsvClick(state_, ui_, this); })
+        ->setObjectName("ExportFormCsv1");
 
     QMenu* reports = bar->addMenu("Reports");
     reports->addAction("Select Printer", this, &TKVRForm::selectPrinter1Click);
+    reports->addAction("QC Summary", this, [this] { QcSummaryClick(state_, ui_, this); })
+        ->setObjectName("QCSummary1");
     bar->addAction("Help", this, &TKVRForm::help1Click);
     bar->addAction("About", this, &TKVRForm::about1Click);
     bar->addAction("Exit", this, &QWidget::close);
