@@ -301,3 +301,28 @@ TEST(Package, DocumentsInThePackagesOrder) {
                            "Form I-TIC, ZRT101", "Form I-TIC, ZRT103", "Form II", "Form IV",
                            "Form V", "Form VI", "Form VII", "Form VIII"}));
 }
+
+// On a printer the package prints document after document and stops between
+// two when the progress says so.
+TEST(Package, OnAPrinterStopsBetweenDocuments) {
+    ScriptedUi ui;
+    AppState state{QString()};
+    ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
+    RecordingCanvas canvas;
+    FixedPrintTarget target(canvas, state.pageGrid);
+    const PackageResult stopped = PrintPackage(
+        state, target, ui, [](size_t done, size_t, const PackageJob&) { return done < 5; });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(stopped.printed, 5);
+    EXPECT_EQ(canvas.documentsBegun(), 5);
+    EXPECT_EQ(canvas.documentsEnded(), 5);
+
+    RecordingCanvas whole;
+    FixedPrintTarget all(whole, state.pageGrid);
+    const PackageResult printed = PrintPackage(state, all, ui);
+    EXPECT_FALSE(printed.cancelled);
+    EXPECT_EQ(printed.leftOut, 0);
+    EXPECT_EQ(whole.documentsEnded(), int(PackageJobs(state.files).size()));
+    // The analyst's state is not touched by the package.
+    EXPECT_EQ(state.form1Header.currentSample, 0);
+}
