@@ -22,6 +22,7 @@
 #include "shell/app_state.h"
 #include "shell/batch_commands.h"
 #include "shell/deliverable_commands.h"
+#include "shell/form_export.h"
 #include "shell/form_table.h"
 #include "shell/load_files.h"
 #include "shell/unchanged_dialogs.h"
@@ -272,13 +273,7 @@ int runPrintOne(const FormRow& row, const Options& options, Ui& ui) {
 
 // The samples a form prints for in "print all".
 QList<int> samplesToPrint(const FormRow& row, const DataFileSet& files) {
-    QList<int> samples;
-    const auto& list = *files.sampleList;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const bool hasTics = list[i].ticList && !list[i].ticList->empty();
-        if (row.scope == PrintScope::EachSample || hasTics) samples << int(i);
-    }
-    return samples;
+    return SamplesOfForm(row, files);
 }
 
 // One document of "print all": what "print KEY --batch B [--sample S]" prints.
