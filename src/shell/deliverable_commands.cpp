@@ -125,7 +125,10 @@ int RunExport(const QStringList& args, Ui& ui, QTextStream& out) {
     }
     int status = kDone;
     for (const FormRow& each : FormTable()) {
-        if (!each.built()) continue;
+        // Form I-TIC of a batch without TICs has nothing to write.
+        if (!each.built() ||
+            (each.scope != PrintScope::Batch && SamplesOfForm(each, state.files).isEmpty()))
+            continue;
         const QString path = folder.filePath(QString(each.fileStem) + ".csv");
         if (ExportFormCsv(each, state, path, ui))
             out << path << Qt::endl;

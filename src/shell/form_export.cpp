@@ -72,9 +72,12 @@ QcSummary CheckBatch(const AppState& state, Ui& ui) {
 bool ExportFormCsv(const FormRow& row, const AppState& state, const QString& path, Ui& ui) {
     const FormTableResult result = TabulateForm(row, state, ui);
     if (!result.table) {
-        ui.showMessage("Nothing to Export",
-                       QString(row.title) + " could not be read: nothing is written.",
-                       MessageIcon::None);
+        ui.showMessage(
+            "Nothing to Export",
+            QString(row.title) +
+                (result.complete ? " prints for no sample of the batch" : " could not be read") +
+                ": nothing is written.",
+            MessageIcon::None);
         return false;
     }
     QString error;

@@ -326,3 +326,28 @@ TEST(Package, OnAPrinterStopsBetweenDocuments) {
     // The analyst's state is not touched by the package.
     EXPECT_EQ(state.form1Header.currentSample, 0);
 }
+
+// What cannot be exported says why and writes nothing.
+TEST(FormCsv, RefusesWithItsReasonAndWritesNothing) {
+    ScriptedUi ui;
+    AppState state{QString()};
+    ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
+    TestFolder folder;
+    const FormRow& tic = *FindForm("1tic");
+    const FormRow& form2 = *FindForm("2");
+
+    AppState noTics = state;
+    for (SampleRecord& record : *noTics.files.sampleList) record.ticList.reset();
+    EXPECT_FALSE(ExportFormCsv(tic, noTics, folder.path("tic.csv"), ui));
+    EXPECT_EQ(ui.messages.back().text,
+              "Form I-TIC prints for no sample of the batch: nothing is written.");
+
+    AppState noRanges = state;
+    noRanges.form2.FileEdit.clear();
+    EXPECT_FALSE(ExportFormCsv(form2, noRanges, folder.path("f2.csv"), ui));
+    EXPECT_EQ(ui.messages.back().text, "Form II could not be read: nothing is written.");
+
+    EXPECT_FALSE(ExportFormCsv(form2, state, folder.folder(), ui));
+    EXPECT_EQ(ui.messages.back().title, "Export Error");
+    EXPECT_TRUE(QDir(folder.folder()).entryList(QDir::Files).isEmpty());
+}
