@@ -69,6 +69,13 @@ bool restore(AppState& state, const QString& path, Ui& ui) {
 int RunPrintPackage(const QStringList& args, Ui& ui, QTextStream& out) {
     const auto found = options(args, 2, {"--batch", "--pdf"});
     if (!found || found->size() != 2) return kUsageError;
+    const QString pdf = found->value("--pdf");
+    // Said before twenty documents are printed for nothing.
+    if (QFileInfo::exists(pdf) && !IsRegularFile(pdf)) {
+        ui.showMessage("Print Error", pdf + " could not be written: not a regular file",
+                       MessageIcon::Error);
+        return kRefused;
+    }
     AppState state(ApplicationFolder());
     if (!restore(state, found->value("--batch"), ui)) return kRefused;
     const PackageResult result = WritePackagePdf(state, found->value("--pdf"), ui);

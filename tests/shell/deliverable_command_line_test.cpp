@@ -133,6 +133,11 @@ TEST(PackageCommandLine, LeavesOutAFormThatCannotPrint) {
     EXPECT_TRUE(pdfText(package).contains("FORM VIII VOA"));
 
     EXPECT_EQ(kvrforms({"print", "package", "--batch", batch}).status, 2);
+    const ProcessRun folderTarget =
+        kvrforms({"print", "package", "--batch", batch, "--pdf", folder.folder()});
+    EXPECT_EQ(folderTarget.status, 1);
+    EXPECT_EQ(folderTarget.err.trimmed(),
+              "Print Error: " + folder.folder() + " could not be written: not a regular file");
     EXPECT_EQ(kvrforms({"print", "package", "--batch", batch + ".gone", "--pdf", package}).status,
               1);
 }
