@@ -1,5 +1,6 @@
 #include "shell/deliverable_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QInputDialog>
 #include <QPrinter>
@@ -110,13 +111,28 @@ void ExportCsvClick(const AppState& state, Ui& ui, QWidget* parent) {
     const QString title =
         QInputDialog::getItem(parent, "Export Form CSV", "Form:", titles, 0, false, &picked);
     if (!picked) return;
-    const FormRow& row = *rows[size_t(titles.indexOf(title))];
+    ExportOneFormCsv(*rows[size_t(titles.indexOf(title))], state, ui);
+}
+
+void ExportOneFormCsv(const FormRow& row, const AppState& state, Ui& ui) {
     SaveFileRequest request;
     request.filter = "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
     request.defaultExtension = ".csv";
     const SaveFileResult pick = ui.pickSaveFile(request);
     if (!pick.accepted) return;
     ExportFormCsv(row, state, pick.file, ui);
+}
+
+void InstallExportKey(QWidget* dialog, std::function<const FormRow&()> row, const AppState& state,
+                      Ui& ui) {
+    auto* action = new QAction("Export Form CSV", dialog);
+    action->setObjectName("ExportFormCsvKey");
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, dialog, [row = std::move(row), &state, &ui] {
+        if (state.files.filesSpecified()) ExportOneFormCsv(row(), state, ui);
+    });
+    dialog->addAction(action);
 }
 
 }  // namespace kvr

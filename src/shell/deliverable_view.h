@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/ui.h"
 #include "shell/app_state.h"
+#include "shell/form_table.h"
 #include "shell/printer_choice.h"
 
 class QWidget;
@@ -22,5 +25,13 @@ void PrintPackageClick(const AppState& state, PrinterChoice& printer, Ui& ui, QW
 
 // Forms | Export Form CSV: a form of the list, then the file to write its table to.
 void ExportCsvClick(const AppState& state, Ui& ui, QWidget* parent);
+
+// The file to write a form's table to, then the table.
+void ExportOneFormCsv(const FormRow& row, const AppState& state, Ui& ui);
+
+// Ctrl+E in a form's entry dialog exports that form as its entries stand.
+// The row is asked for when the key is pressed (the Form 1 header serves two forms).
+void InstallExportKey(QWidget* dialog, std::function<const FormRow&()> row, const AppState& state,
+                      Ui& ui);
 
 }  // namespace kvr

@@ -81,6 +81,19 @@ void TKVRForm::createDialogs() {
                                    ui_, this);
     dialogs_.add(DialogId::Form8, artSummDlg_);
     aboutBox_ = new TAboutBox(this);
+    // Ctrl+E in a form's dialog exports its form as the dialog's entries stand.
+    const std::pair<QWidget*, const char*> exported[] = {
+        {ticForm_, "1tic"},   {form2Dlg_, "2"},  {form4Dlg_, "4"},  {tuneForm_, "5"},
+        {initCalInput_, "6"}, {chkCalDlg_, "7"}, {artSummDlg_, "8"}};
+    for (const auto& [dialog, key] : exported)
+        InstallExportKey(
+            dialog, [key = key]() -> const FormRow& { return *FindForm(key); }, state_, ui_);
+    InstallExportKey(
+        form1Header_,
+        [this]() -> const FormRow& {
+            return *FindForm(state_.form1Header.mode == Form1Mode::Tic ? "1tic" : "1");
+        },
+        state_, ui_);
 }
 
 void TKVRForm::buildMenu() {
