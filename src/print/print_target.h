@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/ui.h"
+#include "print/form_data.h"
 #include "print/page_toolkit.h"
 
 namespace kvr {
@@ -14,6 +17,20 @@ class PrintTarget {
     // printer or a file) and returns the page to draw on, its grid set up;
     // nullptr when the person called the print off.
     virtual Page* preparePage(Ui& ui) = 0;
+    // The form's table, computed just before its page is asked for: the CSV
+    // export and the QC summary take it here.
+    virtual void tableReady(const FormData& /*table*/) {}
+};
+
+// A target that prints nothing and keeps the form's table.
+class TableTarget : public PrintTarget {
+  public:
+    Page* preparePage(Ui&) override { return nullptr; }
+    void tableReady(const FormData& table) override { table_ = table; }
+    const std::optional<FormData>& table() const { return table_; }
+
+  private:
+    std::optional<FormData> table_;
 };
 
 // A target whose canvas is fixed: a PDF file, a named printer or a test

@@ -21,6 +21,8 @@
 #include "print/print_target.h"
 #include "shell/app_state.h"
 #include "shell/batch_commands.h"
+#include "shell/deliverable_commands.h"
+#include "shell/form_export.h"
 #include "shell/form_table.h"
 #include "shell/load_files.h"
 #include "shell/unchanged_dialogs.h"
@@ -42,7 +44,7 @@ const char* const kUsageHead =
     "  kvrforms print 1 --report R.prn [--blank B.prn] (--pdf OUT.pdf | --printer NAME)\n"
     "  kvrforms --help | --version\n"
     "\n"
-    "FORM is one of:\n";
+    "FORM is one of (export takes the same):\n";
 
 const char* const kUsageTail =
     "--jobs N: print all prints N documents at a time (1: one after another; default:\n"
@@ -62,6 +64,7 @@ const char* const kUsageTail =
 
 QString usageText() {
     QString text = kUsageHead;
+    text.replace("  kvrforms --help", QString(kDeliverableUsage) + "  kvrforms --help");
     for (const FormRow& row : FormTable()) {
         text += QString("  %1  %2").arg(QString(row.key), -5).arg(row.title);
         if (row.scope != PrintScope::Batch) text += ", one sample";
@@ -277,13 +280,7 @@ int runPrintOne(const FormRow& row, const Options& options, Ui& ui) {
 
 // The samples a form prints for in "print all".
 QList<int> samplesToPrint(const FormRow& row, const DataFileSet& files) {
-    QList<int> samples;
-    const auto& list = *files.sampleList;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const bool hasTics = list[i].ticList && !list[i].ticList->empty();
-        if (row.scope == PrintScope::EachSample || hasTics) samples << int(i);
-    }
-    return samples;
+    return SamplesOfForm(row, files);
 }
 
 // One document of "print all": what "print KEY --batch B [--sample S]" prints.
@@ -385,6 +382,7 @@ int runPrint(const QStringList& args, Ui& ui, QTextStream& err, QTextStream& out
     if (!options) return kUsageError;
     const bool hasBatch = options->contains("--batch");
     const bool oneTarget = options->contains("--pdf") != options->contains("--printer");
+    if (form == "package") return RunPrintPackage(args, ui, out);
     if (form == "all") {
         const auto workers = jobCount(*options);
         if (!hasBatch || !options->contains("--out-dir") || !workers ||
@@ -422,6 +420,10 @@ int RunCommandLine(const QStringList& arguments, QTextStream& err) {
         status = runLoad(arguments, ui);
     else if (command == "print")
         status = runPrint(arguments, ui, err, out);
+    else if (command == "check")
+        status = RunCheck(arguments, ui, out);
+    else if (command == "export")
+        status = RunExport(arguments, ui, out);
     if (status == kUsageError) err << usageText() << Qt::endl;
     return status;
 }

@@ -17,6 +17,7 @@
 #include "forms/sample/tic_dialog.h"
 #include "shell/about_box.h"
 #include "shell/batch_commands.h"
+#include "shell/deliverable_view.h"
 #include "shell/files_dialog.h"
 #include "shell/form_table.h"
 #include "shell/help_window.h"
@@ -80,6 +81,19 @@ void TKVRForm::createDialogs() {
                                    ui_, this);
     dialogs_.add(DialogId::Form8, artSummDlg_);
     aboutBox_ = new TAboutBox(this);
+    // Ctrl+E in a form's dialog exports its form as the dialog's entries stand.
+    const std::pair<QWidget*, const char*> exported[] = {
+        {ticForm_, "1tic"},   {form2Dlg_, "2"},  {form4Dlg_, "4"},  {tuneForm_, "5"},
+        {initCalInput_, "6"}, {chkCalDlg_, "7"}, {artSummDlg_, "8"}};
+    for (const auto& [dialog, key] : exported)
+        InstallExportKey(
+            dialog, [key = key]() -> const FormRow& { return *FindForm(key); }, state_, ui_);
+    InstallExportKey(
+        form1Header_,
+        [this]() -> const FormRow& {
+            return *FindForm(state_.form1Header.mode == Form1Mode::Tic ? "1tic" : "1");
+        },
+        state_, ui_);
 }
 
 void TKVRForm::buildMenu() {
@@ -95,9 +109,18 @@ void TKVRForm::buildMenu() {
         item->setObjectName(row.menuName);
         item->setEnabled(row.built());
     }
+    forms->addSeparator();
+    forms
+        ->addAction("Print Package", this,
+                    [this] { PrintPackageClick(state_, printer_, ui_, this); })
+        ->setObjectName("PrintPackage1");
+    forms->addAction("Export Form CSV", this, [this] { ExportCsvClick(state_, ui_, this); })
+        ->setObjectName("ExportFormCsv1");
 
     QMenu* reports = bar->addMenu("Reports");
     reports->addAction("Select Printer", this, &TKVRForm::selectPrinter1Click);
+    reports->addAction("QC Summary", this, [this] { QcSummaryClick(state_, ui_, this); })
+        ->setObjectName("QCSummary1");
     bar->addAction("Help", this, &TKVRForm::help1Click);
     bar->addAction("About", this, &TKVRForm::about1Click);
     bar->addAction("Exit", this, &QWidget::close);

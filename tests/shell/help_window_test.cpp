@@ -16,7 +16,7 @@ using namespace kvr;
 
 namespace {
 
-const int kContexts[] = {10, 105, 110, 120, 121, 122, 124, 126, 127, 130, 405, 420, 440, 460};
+const int kContexts[] = {10, 105, 110, 120, 121, 122, 124, 126, 127, 130, 140, 405, 420, 440, 460};
 
 QStringList linksOf(const QTextDocument& document) {
     QStringList links;

@@ -1,5 +1,6 @@
 #include "forms/calibration/form5_command.h"
 
+#include "forms/calibration/calibration_form_data.h"
 #include "forms/calibration/form5_printer.h"
 #include "forms/calibration/form5_rows.h"
 
@@ -21,6 +22,7 @@ bool Form5IPCClick(TuneEntries& tune, Form1HeaderEntries& header, const DataFile
 
     // Everything that converts is converted before a document begins.
     const Form5Rows rows = ComputeForm5Rows(tune, files, *search.sample);
+    target.tableReady(Form5Data(rows));
     Page* page = target.preparePage(ui);
     if (!page) return false;
     return PrintForm5(*page, rows, ui);

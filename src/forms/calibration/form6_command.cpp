@@ -1,5 +1,6 @@
 #include "forms/calibration/form6_command.h"
 
+#include "forms/calibration/calibration_form_data.h"
 #include "forms/calibration/calibration_standards.h"
 #include "forms/calibration/form6_printer.h"
 #include "platform/paths.h"
@@ -39,6 +40,7 @@ bool Form6Command(InitCalEntries& entries, CalibrationLevels& levels, bool initC
         ReadCalibrationRecords(*report, levels.levelCount);
     SetLevelLabels(records, levels);
     const Form6Table form = Form6Rows(records, levels, entries);
+    target.tableReady(Form6Data(form));
 
     Page* page = target.preparePage(ui);
     if (!page) return false;

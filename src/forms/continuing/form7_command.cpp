@@ -3,6 +3,7 @@
 #include "data/text_line.h"
 #include "forms/calibration/calibration_standards.h"
 #include "forms/continuing/check_cal_report.h"
+#include "forms/continuing/continuing_form_data.h"
 #include "forms/continuing/form7_printer.h"
 #include "forms/continuing/rf_criteria.h"
 #include "platform/paths.h"
@@ -93,6 +94,7 @@ bool Form7Command(ChkCalEntries& entries, const DataFileSet& files, Form7Calibra
     if (!CheckRfCriteriaFile(criteriaPath, ui)) return false;
     const Form7Rows rows =
         MakeForm7Rows(checkRecords, ReadRfCriteria(*criteriaFile), compounds.size());
+    target.tableReady(Form7Data(rows));
 
     Page* page = target.preparePage(ui);
     if (!page) return false;

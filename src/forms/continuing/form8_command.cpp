@@ -1,6 +1,7 @@
 #include "forms/continuing/form8_command.h"
 
 #include "forms/calibration/calibration_standards.h"
+#include "forms/continuing/continuing_form_data.h"
 #include "forms/continuing/form8_printer.h"
 #include "forms/continuing/form8_rows.h"
 #include "platform/paths.h"
@@ -68,6 +69,7 @@ bool Form8Command(Form8State& state, EntryDialog& dialog, PrintTarget& target, U
     if (!standardRows || state.missingSampleFile) return false;
 
     const Form8Rows rows = MakeForm8Rows(*standardRows, *files.sampleList, values);
+    target.tableReady(Form8Data(rows));
     Page* page = target.preparePage(ui);
     if (!page) return false;
     return PrintForm8(*page, rows, header, state.entries, ui);

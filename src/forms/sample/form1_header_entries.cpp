@@ -9,6 +9,7 @@
 
 #include "data/paths_file.h"
 #include "forms/sample/form1_printer.h"
+#include "forms/sample/sample_form_data.h"
 #include "platform/conversion.h"
 #include "platform/paths.h"
 #include "platform/text_reader.h"
@@ -330,11 +331,20 @@ bool PrintHeaderForm(const Form1HeaderEntries& entries, const DataFileSet& files
         return false;
     }
     const SampleRecord& record = (*files.sampleList)[static_cast<size_t>(entries.currentSample)];
-    if (entries.mode == Form1Mode::Tic && !printTic) return false;
+    if (entries.mode == Form1Mode::Tic) {
+        if (!printTic) return false;
+        if (record.ticList)
+            target.tableReady(
+                Form1TicData(record, entries.currentSample, Form1TicRows(*record.ticList)));
+        Page* page = target.preparePage(ui);
+        return page && printTic(*page, record, entries.currentSample, ui);
+    }
+    // The rows are read before the printer is asked for.
+    const auto rows = Form1Rows(record, entries.currentSample, files.blankDetected, ui);
+    if (!rows) return false;
+    target.tableReady(Form1Data(record, entries.currentSample, *rows));
     Page* page = target.preparePage(ui);
-    if (!page) return false;
-    if (entries.mode == Form1Mode::Tic) return printTic(*page, record, entries.currentSample, ui);
-    return PrintForm1(*page, record, entries.currentSample, files.blankDetected, ui);
+    return page && PrintForm1Rows(*page, record, *rows, ui);
 }
 
 bool PrintForm1Command(const Form1HeaderEntries& entries, DataFileSet& files, PrintTarget& target,

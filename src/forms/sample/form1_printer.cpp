@@ -98,26 +98,19 @@ double drawCompoundRow(Page& page, const CompoundRow& row, double y) {
 }
 
 struct TableState {
-    TextReader& report;
-    int compoundCount;
-    int nextCompound = 0;
-    bool tableEnded = false;  // the report holds fewer compound lines than when it was loaded
+    const std::vector<CompoundRow>& rows;
+    size_t next = 0;
 
-    bool finished() const { return tableEnded || nextCompound >= compoundCount; }
+    bool finished() const { return next >= rows.size(); }
 };
 
 // The body of one page; returns the y below its last row.
-double drawTableBody(Page& page, TableState& table, const BlankMatch& blank) {
+double drawTableBody(Page& page, TableState& table) {
     double y = kHeadingBottom;
     int rows = 0;
     while (!table.finished() && rows < kRowsPerPage && y < kBodyLimit) {
-        const QString line = table.report.readLine();
-        if (line.trimmed().isEmpty()) {
-            table.tableEnded = true;
-            break;
-        }
-        y = drawCompoundRow(page, ReadCompoundRow(line, table.nextCompound, blank), y);
-        ++table.nextCompound;
+        y = drawCompoundRow(page, table.rows[table.next], y);
+        ++table.next;
         ++rows;
     }
     for (; rows < kRowsPerPage && y < kBodyLimit; ++rows) {
@@ -151,8 +144,8 @@ void DrawForm1Header(Page& page, const SampleRecord& record) {
     page.drawText("QRT07.3 (5/2005)", 6.75, 10.45);
 }
 
-bool PrintForm1(Page& page, const SampleRecord& record, int samplePosition,
-                const std::vector<char>& blankDetected, Ui& ui) {
+std::optional<std::vector<CompoundRow>> Form1Rows(const SampleRecord& record, int samplePosition,
+                                                  const std::vector<char>& blankDetected, Ui& ui) {
     auto report = TextReader::open(record.fileName);
     if (!report) {
         ui.showMessage("File Not Found",
@@ -160,17 +153,37 @@ bool PrintForm1(Page& page, const SampleRecord& record, int samplePosition,
                            "\ncould not be found.  Use Data Files|Load Files menu option\nto "
                            "relocate file",
                        MessageIcon::None);
-        return false;
+        return std::nullopt;
     }
-    TableState table{*report, SkipToCompoundTable(*report) ? record.compoundCount : 0};
+    std::vector<CompoundRow> rows;
+    if (!SkipToCompoundTable(*report)) return rows;
     const BlankMatch blank{blankDetected, samplePosition};
+    // A report that holds fewer compound lines than when it was loaded ends at its first empty
+    // line.
+    for (int index = 0; index < record.compoundCount; ++index) {
+        const QString line = report->readLine();
+        if (line.trimmed().isEmpty()) break;
+        rows.push_back(ReadCompoundRow(line, index, blank));
+    }
+    return rows;
+}
+
+bool PrintForm1Rows(Page& page, const SampleRecord& record, const std::vector<CompoundRow>& rows,
+                    Ui& ui) {
+    TableState table{rows};
     return PrintDocument(page, ui, [&](Page& page) {
         page.drawSampleNumberBox(record.field(zrtSampleNo));
         DrawForm1Header(page, record);
         drawTableHeading(page, record);
-        drawTableFoot(page, drawTableBody(page, table, blank));
+        drawTableFoot(page, drawTableBody(page, table));
         return !table.finished();
     });
+}
+
+bool PrintForm1(Page& page, const SampleRecord& record, int samplePosition,
+                const std::vector<char>& blankDetected, Ui& ui) {
+    const auto rows = Form1Rows(record, samplePosition, blankDetected, ui);
+    return rows && PrintForm1Rows(page, record, *rows, ui);
 }
 
 }  // namespace kvr

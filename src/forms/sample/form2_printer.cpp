@@ -1,5 +1,6 @@
 #include "forms/sample/form2_printer.h"
 
+#include "forms/sample/sample_form_data.h"
 #include "platform/paths.h"
 #include "print/print_document.h"
 
@@ -238,6 +239,7 @@ bool Form2Command(Form2Entries& entries, Form1HeaderEntries& header, const DataF
         return false;
     }
     const Form2Table table = Form2Rows(built.records, *ranges);
+    target.tableReady(Form2Data(table));
     Page* page = target.preparePage(ui);
     if (!page) return false;
     return PrintForm2(*page, files.sampleList->at(static_cast<size_t>(*search.sample)), table, ui);

@@ -1,5 +1,6 @@
 #include "forms/sample/form4_printer.h"
 
+#include "forms/sample/sample_form_data.h"
 #include "platform/conversion.h"
 #include "print/print_document.h"
 
@@ -200,6 +201,7 @@ bool Form4Command(MBSHeaderEntries& entries, int& headerIndex, Form1HeaderEntrie
     headerIndex = *search.sample;
     if (!dialog.run()) return false;
     const Form4Table table = Form4Rows(*files.sampleList, *blankTime);
+    target.tableReady(Form4Data(table));
     Page* page = target.preparePage(ui);
     if (!page) return false;
     return PrintForm4(*page, blank, table, entries, ui);

@@ -1,0 +1,92 @@
+#include "forms/sample/sample_form_data.h"
+
+namespace kvr {
+
+namespace {
+
+const QString kDateTime = QStringLiteral("MM/dd/yyyy hh:mm");
+
+}  // namespace
+
+FormData Form1Data(const SampleRecord& record, int position, const std::vector<CompoundRow>& rows) {
+    FormData data{"Form I", {}, {}};
+    for (const char* name : {"Sample No.", "CAS NO.", "COMPOUND", "CONCENTRATION", "Q"})
+        data.addColumn(name);
+    const QString sample = record.field(zrtSampleNo);
+    for (const CompoundRow& row : rows)
+        data.rows.push_back({sample,
+                             position,
+                             {},
+                             {{sample},
+                              {row.casNumber},
+                              {row.compoundName},
+                              {row.concentration},
+                              {row.qualifier}}});
+    return data;
+}
+
+FormData Form1TicData(const SampleRecord& record, int position, const TicRows& rows) {
+    FormData data{"Form I-TIC", {}, {}};
+    for (const char* name :
+         {"Sample No.", "Page", "No.", "CAS NO.", "COMPOUND", "RT", "EST. CONC.", "Q"})
+        data.addColumn(name);
+    const QString sample = record.field(zrtSampleNo);
+    for (const TicRow& row : rows.rows) {
+        const TicEntry& e = row.entry;
+        data.rows.push_back({sample,
+                             position,
+                             {},
+                             {{sample},
+                              {QString::number(row.page)},
+                              {QString::number(row.number)},
+                              {e.casNumber()},
+                              {e.compoundName()},
+                              {e.retentionTime()},
+                              {e.estimatedConc()},
+                              {e.qualifier()}}});
+    }
+    return data;
+}
+
+FormData Form2Data(const Form2Table& table) {
+    FormData data{"Form II", {}, {}};
+    data.addColumn("No.");
+    data.addColumn("Sample No.");
+    for (const Form2Compound& compound : table.compounds) data.addColumn(compound.name, true);
+    for (const Form2SampleRow& row : table.rows) {
+        DataRow out{
+            row.sampleNo, row.number - 1, {}, {{QString::number(row.number)}, {row.sampleNo}}};
+        for (size_t k = 0; k < table.compounds.size(); ++k) {
+            if (k >= row.cells.size()) {
+                out.cells.push_back({});
+                continue;
+            }
+            const Form2Cell& cell = row.cells[k];
+            out.cells.push_back(
+                {cell.value, cell.flag, cell.limit ? table.compounds[k].rangeText : ""});
+        }
+        data.rows.push_back(out);
+    }
+    return data;
+}
+
+FormData Form4Data(const Form4Table& table) {
+    FormData data{"Form IV", {}, {}};
+    for (const char* name : {"No.", "Sample No.", "Lab Sample ID", "Lab File ID"})
+        data.addColumn(name);
+    data.addColumn("Time Analyzed", true);
+    const QString window =
+        table.blankTime.toString(kDateTime) + " - " + table.windowEnd.toString(kDateTime);
+    for (const Form4SampleRow& row : table.rows)
+        data.rows.push_back({row.zrtSampleNo,
+                             row.number,
+                             {},
+                             {{QString::number(row.number)},
+                              {row.zrtSampleNo},
+                              {row.labSampleId},
+                              {row.labFileId},
+                              {row.dateAnalyzed, row.flag, window}}});
+    return data;
+}
+
+}  // namespace kvr

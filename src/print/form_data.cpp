@@ -1,0 +1,93 @@
+#include "print/form_data.h"
+
+#include <QSaveFile>
+#include <algorithm>
+
+namespace kvr {
+
+void FormData::append(const FormData& more) {
+    if (columns.empty()) {
+        form = more.form;
+        columns = more.columns;
+    }
+    rows.insert(rows.end(), more.rows.begin(), more.rows.end());
+}
+
+std::vector<QcFlag> FlaggedCells(const FormData& data, int formIndex) {
+    std::vector<QcFlag> flags;
+    for (const DataRow& row : data.rows) {
+        for (size_t c = 0; c < row.cells.size() && c < data.columns.size(); ++c) {
+            const DataCell& cell = row.cells[c];
+            if (cell.flag.trimmed().isEmpty()) continue;
+            const QString item = row.item.isEmpty() ? data.columns[c].name : row.item;
+            flags.push_back(
+                {data.form, row.sample, item, cell.value, cell.limit, formIndex, row.position});
+        }
+    }
+    return flags;
+}
+
+void SortQcFlags(std::vector<QcFlag>& flags) {
+    std::stable_sort(flags.begin(), flags.end(), [](const QcFlag& a, const QcFlag& b) {
+        if (a.formIndex != b.formIndex) return a.formIndex < b.formIndex;
+        return a.position < b.position;
+    });
+}
+
+QString CsvRecord(const QStringList& fields) {
+    QStringList written;
+    for (const QString& field : fields) {
+        const bool quote = field.contains(',') || field.contains('"') || field.contains('\n') ||
+                           field.contains('\r');
+        if (!quote) {
+            written << field;
+            continue;
+        }
+        QString doubled = field;
+        doubled.replace('"', "\"\"");
+        written << '"' + doubled + '"';
+    }
+    return written.join(',') + "\r\n";
+}
+
+QString FormDataCsv(const FormData& data) {
+    QStringList header;
+    for (const DataColumn& column : data.columns) {
+        header << column.name;
+        if (column.checked) header << column.name + " Flag" << column.name + " Limit";
+    }
+    QString csv = CsvRecord(header);
+    for (const DataRow& row : data.rows) {
+        QStringList fields;
+        for (size_t c = 0; c < data.columns.size(); ++c) {
+            const DataCell cell = c < row.cells.size() ? row.cells[c] : DataCell{};
+            fields << cell.value;
+            if (data.columns[c].checked) fields << cell.flag << cell.limit;
+        }
+        csv += CsvRecord(fields);
+    }
+    return csv;
+}
+
+QString QcFlagsCsv(const std::vector<QcFlag>& flags) {
+    QString csv = CsvRecord({"Form", "Sample", "Item", "Value", "Limit"});
+    for (const QcFlag& flag : flags)
+        csv += CsvRecord({flag.form, flag.sample, flag.item, flag.value, flag.limit});
+    return csv;
+}
+
+bool WriteTextFile(const QString& path, const QString& text, QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    file.write(text.toUtf8());
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kvr

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace kvr {
+
+// One printed value, the flag the form prints beside it and the limit it
+// was checked against.
+struct DataCell {
+    DataCell() = default;
+    DataCell(QString value, QString flag = {}, QString limit = {})
+        : value(std::move(value)), flag(std::move(flag)), limit(std::move(limit)) {}
+
+    QString value;
+    QString flag;   // as printed: "*", or empty
+    QString limit;  // as the check saw it ("88 - 110"); empty when nothing was checked
+};
+
+struct DataColumn {
+    QString name;
+    bool checked = false;  // its cells are checked against a limit
+};
+
+struct DataRow {
+    QString sample;               // the sample the row belongs to; empty for rows of no sample
+    int position = -1;            // the sample's place in the sample list; -1 for rows of no sample
+    QString item;                 // what the row measures when its columns do not say (an ion)
+    std::vector<DataCell> cells;  // one per column
+};
+
+// A form's table as printed: its columns and rows with their flags and limits.
+struct FormData {
+    QString form;  // "Form II"
+    std::vector<DataColumn> columns;
+    std::vector<DataRow> rows;
+
+    void addColumn(const QString& name, bool checked = false) {
+        columns.push_back({name, checked});
+    }
+    // The rows of another run of the same form (the next sample's Form I).
+    void append(const FormData& more);
+};
+
+// One flagged value, as the QC summary lists it.
+struct QcFlag {
+    QString form;
+    QString sample;
+    QString item;  // compound, ion, internal standard or the analysis time
+    QString value;
+    QString limit;
+    int formIndex = 0;  // orders the summary: the form's place in the package
+    int position = -1;
+};
+
+// Every flagged cell of a form's table.
+std::vector<QcFlag> FlaggedCells(const FormData& data, int formIndex);
+
+// Sorted by form, then by the sample's place in the sample list.
+void SortQcFlags(std::vector<QcFlag>& flags);
+
+// One CSV record (RFC 4180): fields with a comma, a quote or a line break
+// are quoted, quotes doubled; ends with CRLF.
+QString CsvRecord(const QStringList& fields);
+
+// The table as CSV: one header row (each checked column followed by its flag
+// and limit columns), then the rows. Values are written as printed, so
+// numbers keep their decimal point whatever the locale.
+QString FormDataCsv(const FormData& data);
+
+// The QC summary as CSV.
+QString QcFlagsCsv(const std::vector<QcFlag>& flags);
+
+// Writes UTF-8 text to a file whole or not at all; false with the reason.
+bool WriteTextFile(const QString& path, const QString& text, QString& error);
+
+}  // namespace kvr

@@ -1,0 +1,138 @@
+#include "shell/deliverable_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+
+#include "platform/help_key.h"
+#include "platform/scripted_ui.h"
+#include "print/painter_canvas.h"
+#include "shell/form_export.h"
+#include "shell/package.h"
+#include "shell/qc_summary_window.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr int kQcSummaryHelpContext = 140;
+
+bool filesSpecified(const AppState& state, Ui& ui) {
+    if (state.files.filesSpecified()) return true;
+    ui.showMessage("Files Not Specified",
+                   "Please use Data Files|Load Files menu selections\nto specify files.",
+                   MessageIcon::None);
+    return false;
+}
+
+// The summary without the forms' own messages: a form that does not read is
+// named in the window instead.
+QcSummary quietSummary(const AppState& state) {
+    ScriptedUi quiet;
+    return CheckBatch(state, quiet);
+}
+
+// Every document of the package is one page target's document.
+class PreparedPageTarget : public PrintTarget {
+  public:
+    explicit PreparedPageTarget(Page& page) : page_(page) {}
+    Page* preparePage(Ui&) override {
+        page_.setupPage();
+        return &page_;
+    }
+
+  private:
+    Page& page_;
+};
+
+}  // namespace
+
+void QcSummaryClick(const AppState& state, Ui& ui, QWidget* parent) {
+    if (!filesSpecified(state, ui)) return;
+    const QcSummary summary = quietSummary(state);
+    TQCSummaryForm window(summary.flags, summary.unread, TQCSummaryForm::Purpose::Review, parent);
+    InstallHelpKey(&window, kQcSummaryHelpContext, ui);
+    window.exec();
+}
+
+void PrintPackageClick(const AppState& state, PrinterChoice& printer, Ui& ui, QWidget* parent) {
+    if (!filesSpecified(state, ui)) return;
+    const QcSummary summary = quietSummary(state);
+    if (!summary.flags.empty() || !summary.unread.isEmpty()) {
+        TQCSummaryForm window(summary.flags, summary.unread, TQCSummaryForm::Purpose::BeforePackage,
+                              parent);
+        InstallHelpKey(&window, kQcSummaryHelpContext, ui);
+        if (window.exec() != QDialog::Accepted) return;
+    }
+    Page* page = printer.preparePage(ui);
+    if (!page) return;
+
+    QProgressDialog progress("Printing the package...", "Cancel", 0, 1, parent);
+    progress.setWindowTitle("Print Package");
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    const PackageProgress step = [&](size_t done, size_t total, const PackageJob& next) {
+        progress.setMaximum(int(total));
+        progress.setValue(int(done));
+        if (next.row)
+            progress.setLabelText(
+                QString("Printing %1 (%2 of %3)").arg(next.name()).arg(done + 1).arg(total));
+        QApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    auto* canvas = dynamic_cast<PainterCanvas*>(&page->canvas());
+    const QString file =
+        canvas && canvas->qprinter() ? canvas->qprinter()->outputFileName() : QString();
+    PreparedPageTarget target(*page);
+    const PackageResult result = file.isEmpty() ? PrintPackage(state, target, ui, step)
+                                                : WritePackagePdf(state, file, ui, step);
+    progress.reset();
+    if (result.cancelled)
+        ui.showMessage("Print Package",
+                       file.isEmpty() ? QString("The package was stopped after %1 of its "
+                                                "documents.")
+                                            .arg(result.printed)
+                                      : QString("The package was stopped: nothing was written."),
+                       MessageIcon::Information);
+}
+
+void ExportCsvClick(const AppState& state, Ui& ui, QWidget* parent) {
+    if (!filesSpecified(state, ui)) return;
+    QStringList titles;
+    std::vector<const FormRow*> rows;
+    for (const FormRow& row : FormTable()) {
+        if (!row.built()) continue;
+        titles << QString(row.menuCaption);
+        rows.push_back(&row);
+    }
+    bool picked = false;
+    const QString title =
+        QInputDialog::getItem(parent, "Export Form CSV", "Form:", titles, 0, false, &picked);
+    if (!picked) return;
+    ExportOneFormCsv(*rows[size_t(titles.indexOf(title))], state, ui);
+}
+
+void ExportOneFormCsv(const FormRow& row, const AppState& state, Ui& ui) {
+    SaveFileRequest request;
+    request.filter = "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
+    request.defaultExtension = ".csv";
+    const SaveFileResult pick = ui.pickSaveFile(request);
+    if (!pick.accepted) return;
+    ExportFormCsv(row, state, pick.file, ui);
+}
+
+void InstallExportKey(QWidget* dialog, std::function<const FormRow&()> row, const AppState& state,
+                      Ui& ui) {
+    auto* action = new QAction("Export Form CSV", dialog);
+    action->setObjectName("ExportFormCsvKey");
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, dialog, [row = std::move(row), &state, &ui] {
+        if (state.files.filesSpecified()) ExportOneFormCsv(row(), state, ui);
+    });
+    dialog->addAction(action);
+}
+
+}  // namespace kvr

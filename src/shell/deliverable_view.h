@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/ui.h"
+#include "shell/app_state.h"
+#include "shell/form_table.h"
+#include "shell/printer_choice.h"
+
+class QWidget;
+
+namespace kvr {
+
+// The desktop's deliverables, run from the main window's menus.
+
+// Reports | QC Summary: the flagged values of the batch in a window.
+void QcSummaryClick(const AppState& state, Ui& ui, QWidget* parent);
+
+// Forms | Print Package: the QC summary first when something is flagged,
+// then the package on the chosen printer, document after document, under a
+// progress dialog that can stop it between documents. A printer that prints
+// to a file gets the package as one PDF with bookmarks, written only when
+// every document has printed.
+void PrintPackageClick(const AppState& state, PrinterChoice& printer, Ui& ui, QWidget* parent);
+
+// Forms | Export Form CSV: a form of the list, then the file to write its table to.
+void ExportCsvClick(const AppState& state, Ui& ui, QWidget* parent);
+
+// The file to write a form's table to, then the table.
+void ExportOneFormCsv(const FormRow& row, const AppState& state, Ui& ui);
+
+// Ctrl+E in a form's entry dialog exports that form as its entries stand.
+// The row is asked for when the key is pressed (the Form 1 header serves two forms).
+void InstallExportKey(QWidget* dialog, std::function<const FormRow&()> row, const AppState& state,
+                      Ui& ui);
+
+}  // namespace kvr

@@ -1,0 +1,92 @@
+#include "shell/form_export.h"
+
+#include "platform/command_guard.h"
+#include "print/print_target.h"
+#include "shell/unchanged_dialogs.h"
+
+namespace kvr {
+
+namespace {
+
+std::optional<FormData> tabulateOnce(const FormRow& row, const AppState& restored, int sample,
+                                     Ui& ui) {
+    AppState state = restored;
+    TableTarget target;
+    UnchangedDialogs dialogs(state, ui);
+    FormRun run{state, dialogs, target, ui, sample};
+    RunForm(row, run);
+    return target.table();
+}
+
+}  // namespace
+
+QList<int> SamplesOfForm(const FormRow& row, const DataFileSet& files) {
+    QList<int> samples;
+    if (row.scope == PrintScope::Batch || !files.sampleList) return samples;
+    const auto& list = *files.sampleList;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const bool hasTics = list[i].ticList && !list[i].ticList->empty();
+        if (row.scope == PrintScope::EachSample || hasTics) samples << int(i);
+    }
+    return samples;
+}
+
+FormTableResult TabulateForm(const FormRow& row, const AppState& state, Ui& ui) {
+    FormTableResult result;
+    if (!row.built()) {
+        RunUnbuilt(row, ui);
+        result.complete = false;
+        return result;
+    }
+    if (row.scope == PrintScope::Batch) {
+        result.table = tabulateOnce(row, state, 0, ui);
+        result.complete = result.table.has_value();
+        return result;
+    }
+    for (const int sample : SamplesOfForm(row, state.files)) {
+        const auto table = tabulateOnce(row, state, sample, ui);
+        if (!table) {
+            result.complete = false;
+            continue;
+        }
+        if (!result.table) result.table.emplace();
+        result.table->append(*table);
+    }
+    return result;
+}
+
+QcSummary CheckBatch(const AppState& state, Ui& ui) {
+    QcSummary summary;
+    const auto& table = FormTable();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const FormTableResult result = TabulateForm(table[i], state, ui);
+        if (!result.complete) summary.unread << table[i].title;
+        if (!result.table) continue;
+        const auto flags = FlaggedCells(*result.table, int(i));
+        summary.flags.insert(summary.flags.end(), flags.begin(), flags.end());
+    }
+    SortQcFlags(summary.flags);
+    return summary;
+}
+
+bool ExportFormCsv(const FormRow& row, const AppState& state, const QString& path, Ui& ui) {
+    const FormTableResult result = TabulateForm(row, state, ui);
+    if (!result.table) {
+        ui.showMessage(
+            "Nothing to Export",
+            QString(row.title) +
+                (result.complete ? " prints for no sample of the batch" : " could not be read") +
+                ": nothing is written.",
+            MessageIcon::None);
+        return false;
+    }
+    QString error;
+    if (!WriteTextFile(path, FormDataCsv(*result.table), error)) {
+        ui.showMessage("Export Error", path + " could not be written: " + error,
+                       MessageIcon::Error);
+        return false;
+    }
+    return result.complete;
+}
+
+}  // namespace kvr

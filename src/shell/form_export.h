@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "platform/ui.h"
+#include "print/form_data.h"
+#include "shell/app_state.h"
+#include "shell/form_table.h"
+
+namespace kvr {
+
+// The samples a form printed per sample prints for, in list order: every
+// sample, or those with tentatively identified compounds. Empty for a form
+// printed once for the batch.
+QList<int> SamplesOfForm(const FormRow& row, const DataFileSet& files);
+
+// A form's table for the batch: its own command, its dialogs accepted
+// unchanged, run on a target that prints nothing, on a copy of the state.
+// A form printed per sample gives the rows of each sample it prints for.
+struct FormTableResult {
+    std::optional<FormData> table;  // nullopt when no run gave one
+    bool complete = true;           // false when a run gave none (its messages say why)
+};
+FormTableResult TabulateForm(const FormRow& row, const AppState& state, Ui& ui);
+
+// Every flagged value of every form, sorted by form and sample.
+struct QcSummary {
+    std::vector<QcFlag> flags;
+    QStringList unread;  // titles of the forms that could not be read
+};
+QcSummary CheckBatch(const AppState& state, Ui& ui);
+
+// Writes a form's table as CSV; false (after a message) when the form gives
+// no table or the file cannot be written.
+bool ExportFormCsv(const FormRow& row, const AppState& state, const QString& path, Ui& ui);
+
+}  // namespace kvr

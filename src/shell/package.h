@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "platform/ui.h"
+#include "print/print_target.h"
+#include "shell/app_state.h"
+#include "shell/form_table.h"
+
+namespace kvr {
+
+// One document of the package: a form, and for the forms printed per sample
+// the sample it is printed for.
+struct PackageJob {
+    const FormRow* row;
+    int sample = 0;      // the position in the sample list
+    QString sampleName;  // its ZRT sample number (its position when it has none); empty for a batch
+                         // form
+
+    // "Form I, ZRT101" or "Form II", for messages and the progress dialog.
+    QString name() const;
+};
+
+// The package's documents in order: Form I of each sample (the lab blank
+// first), Form I-TIC of each sample with TICs, then Forms II to VIII.
+std::vector<PackageJob> PackageJobs(const DataFileSet& files);
+
+// Prints one document as "print FORM" alone prints it: its dialogs accepted
+// unchanged, on a copy of the state. True when it printed.
+bool PrintPackageJob(const PackageJob& job, const AppState& state, PrintTarget& target, Ui& ui);
+
+// Called before each document (done of total printed so far); false stops
+// the package there.
+using PackageProgress = std::function<bool(size_t done, size_t total, const PackageJob& next)>;
+
+struct PackageResult {
+    bool cancelled = false;
+    int printed = 0;
+    int leftOut = 0;  // documents that could not print; each is named in a message
+    int pages = 0;    // of the package PDF
+    bool written = false;
+};
+
+// The package document's title: "VOA Forms Package", with the SDG number
+// of the first sample's header when it has one.
+QString PackageTitle(const DataFileSet& files);
+
+// The package as one PDF with bookmarks. The file is written whole, once
+// every document has printed; a cancelled package or one whose merging fails
+// leaves whatever file was there before untouched.
+PackageResult WritePackagePdf(const AppState& state, const QString& path, Ui& ui,
+                              const PackageProgress& progress = {});
+
+// The package document after document on a target (the desktop's printer).
+PackageResult PrintPackage(const AppState& state, PrintTarget& target, Ui& ui,
+                           const PackageProgress& progress = {});
+
+}  // namespace kvr

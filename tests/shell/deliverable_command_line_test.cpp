@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include "test_files.h"
+
+namespace {
+
+const QString kExample = KVR_EXAMPLE;
+
+struct ProcessRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+ProcessRun program(const QString& name, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    process.setProcessEnvironment(env);
+    process.start(name, arguments);
+    process.waitForFinished(120000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+ProcessRun kvrforms(const QStringList& arguments) {
+    return program(KVR_BINARY, arguments);
+}
+
+int pageCount(const QString& pdf) {
+    return program("qpdf", {"--show-npages", pdf}).out.trimmed().toInt();
+}
+
+QString pdfText(const QString& pdf, int first = 0, int last = 0) {
+    QStringList arguments{"-layout", pdf, "-"};
+    if (first > 0)
+        arguments =
+            QStringList{"-f", QString::number(first), "-l", QString::number(last)} + arguments;
+    return program("pdftotext", arguments).out;
+}
+
+// The bookmarks as "title page" lines, those beneath a bookmark indented.
+QStringList bookmarks(const QJsonArray& items, const QString& indent = {}) {
+    QStringList lines;
+    for (const QJsonValue& value : items) {
+        const QJsonObject item = value.toObject();
+        lines << indent + item["title"].toString() + " " +
+                     QString::number(item["destpageposfrom1"].toInt());
+        lines << bookmarks(item["kids"].toArray(), indent + "  ");
+    }
+    return lines;
+}
+
+QString copyExample(const TestFolder& folder, const QStringList& leaveOut = {}) {
+    QDir().mkpath(folder.path("copy"));
+    for (const QString& name : QDir(kExample).entryList(QDir::Files))
+        if (!leaveOut.contains(name))
+            QFile::copy(kExample + "/" + name, folder.path("copy/" + name));
+    return folder.path("copy/example.kvf");
+}
+
+}  // namespace
+
+// The package holds the single forms' pages in the package's order, with a
+// bookmark at each form's and each sample's first page and a title.
+TEST(PackageCommandLine, PrintsTheSingleFormsPagesWithBookmarks) {
+    TestFolder folder;
+    const QString batch = kExample + "/example.kvf";
+    ASSERT_EQ(kvrforms({"print", "all", "--batch", batch, "--out-dir", folder.path("all")}).status,
+              0);
+    const QString package = folder.path("package.pdf");
+    const ProcessRun run = kvrforms({"print", "package", "--batch", batch, "--pdf", package});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.trimmed(), package);
+
+    struct Document {
+        const char* form;
+        const char* sample;
+        const char* file;
+    } const documents[] = {
+        {"Form I", "VBLK01", "form1-VBLK01"},
+        {"Form I", "ZRT101", "form1-ZRT101"},
+        {"Form I", "ZRT102", "form1-ZRT102"},
+        {"Form I", "ZRT103", "form1-ZRT103"},
+        {"Form I-TIC", "ZRT101", "form1tic-ZRT101"},
+        {"Form I-TIC", "ZRT103", "form1tic-ZRT103"},
+        {"Form II", "", "form2"},
+        {"Form IV", "", "form4"},
+        {"Form V", "", "form5"},
+        {"Form VI", "", "form6"},
+        {"Form VII", "", "form7"},
+        {"Form VIII", "", "form8"},
+    };
+    QStringList expected;
+    int first = 1;
+    QString lastForm;
+    for (const Document& d : documents) {
+        SCOPED_TRACE(d.file);
+        const QString single = folder.path(QString("all/%1.pdf").arg(d.file));
+        const int pages = pageCount(single);
+        ASSERT_GT(pages, 0);
+        if (d.form != lastForm) expected << QString("%1 %2").arg(d.form).arg(first);
+        if (*d.sample) expected << QString("  %1 %2").arg(d.sample).arg(first);
+        lastForm = d.form;
+        EXPECT_EQ(pdfText(package, first, first + pages - 1), pdfText(single));
+        first += pages;
+    }
+    EXPECT_EQ(pageCount(package), first - 1);
+
+    const ProcessRun json = program("qpdf", {"--json", "--json-key=outlines", package});
+    const QJsonArray outlines = QJsonDocument::fromJson(json.out.toUtf8())["outlines"].toArray();
+    EXPECT_EQ(bookmarks(outlines), expected);
+    EXPECT_TRUE(program("pdfinfo", {package}).out.contains("VOA Forms Package, SDG ZRT101"));
+}
+
+// A form that cannot print is left out and named; the others are printed.
+TEST(PackageCommandLine, LeavesOutAFormThatCannotPrint) {
+    TestFolder folder;
+    const QString batch = copyExample(folder, {"rfcriteria.txt"});
+    const QString package = folder.path("package.pdf");
+    const ProcessRun run = kvrforms({"print", "package", "--batch", batch, "--pdf", package});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("Left Out: Form VII is left out of the package."))
+        << run.err.toStdString();
+    EXPECT_EQ(run.err.count("Left Out:"), 1);
+    ASSERT_TRUE(QFile::exists(package));
+    EXPECT_FALSE(pdfText(package).contains("FORM VII VOA"));
+    EXPECT_TRUE(pdfText(package).contains("FORM VIII VOA"));
+
+    EXPECT_EQ(kvrforms({"print", "package", "--batch", batch}).status, 2);
+    const ProcessRun folderTarget =
+        kvrforms({"print", "package", "--batch", batch, "--pdf", folder.folder()});
+    EXPECT_EQ(folderTarget.status, 1);
+    EXPECT_EQ(folderTarget.err.trimmed(),
+              "Print Error: " + folder.folder() + " could not be written: not a regular file");
+    EXPECT_EQ(kvrforms({"print", "package", "--batch", batch + ".gone", "--pdf", package}).status,
+              1);
+}
+
+// check lists the flags, one a line, and writes the same rows as CSV;
+// its status says whether anything is flagged.
+TEST(CheckCommandLine, ListsTheFlagsAndSaysSoInItsStatus) {
+    TestFolder folder;
+    const ProcessRun run =
+        kvrforms({"check", "--batch", kExample + "/example.kvf", "--csv", folder.path("qc.csv")});
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.contains("Form II\tZRT101\t1,2-dichloropropane-d6\t128\t(79-124)"));
+    QFile csv(folder.path("qc.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(text.startsWith("Form,Sample,Item,Value,Limit\r\n"));
+    EXPECT_EQ(text.count("\r\n"), lines.size() + 1);
+    EXPECT_TRUE(text.contains("Form II,ZRT101,\"1,2-dichloropropane-d6\",128,(79-124)\r\n"));
+
+    // Ranges wide enough for every recovery: nothing is flagged.
+    const QString batch = copyExample(folder);
+    QFile ranges(folder.path("copy/recovery_ranges.txt"));
+    ASSERT_TRUE(ranges.open(QIODevice::ReadOnly));
+    QStringList rangeLines = QString::fromUtf8(ranges.readAll()).split('\n');
+    ranges.close();
+    for (qsizetype i = 2; i < rangeLines.size(); ++i)
+        if (rangeLines[i].contains(';'))
+            rangeLines[i] = rangeLines[i].section(';', 0, 0) + ";0;1000;0;1000;0;1000";
+    folder.write("copy/recovery_ranges.txt", rangeLines.join('\n').toUtf8());
+    const ProcessRun clean = kvrforms({"check", "--batch", batch});
+    EXPECT_EQ(clean.status, 0) << clean.out.toStdString() << clean.err.toStdString();
+    EXPECT_TRUE(clean.out.isEmpty());
+}
+
+TEST(ExportCommandLine, WritesOneFormOrEveryForm) {
+    TestFolder folder;
+    const QString batch = kExample + "/example.kvf";
+    const ProcessRun one =
+        kvrforms({"export", "2", "--batch", batch, "--csv", folder.path("f2.csv")});
+    ASSERT_EQ(one.status, 0) << one.err.toStdString();
+    QFile csv(folder.path("f2.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readLine().startsWith("No.,Sample No.,"));
+
+    const ProcessRun all =
+        kvrforms({"export", "all", "--batch", batch, "--out-dir", folder.path("csv")});
+    ASSERT_EQ(all.status, 0) << all.err.toStdString();
+    EXPECT_EQ(QDir(folder.path("csv")).entryList(QDir::Files),
+              QStringList({"form1.csv", "form1tic.csv", "form2.csv", "form4.csv", "form5.csv",
+                           "form6.csv", "form7.csv", "form8.csv"}));
+
+    EXPECT_EQ(kvrforms({"export", "3", "--batch", batch, "--csv", folder.path("x.csv")}).status, 2);
+    EXPECT_EQ(kvrforms({"export", "all", "--batch", batch, "--csv", folder.path("x.csv")}).status,
+              2);
+}

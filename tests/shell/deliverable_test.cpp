@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QMap>
+#include <QRegularExpression>
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "platform/scripted_ui.h"
+#include "print/form_data.h"
+#include "print/print_target.h"
+#include "print/recording_canvas.h"
+#include "shell/app_state.h"
+#include "shell/batch_commands.h"
+#include "shell/form_export.h"
+#include "shell/form_table.h"
+#include "shell/package.h"
+#include "shell/unchanged_dialogs.h"
+#include "test_files.h"
+
+using namespace kvr;
+
+namespace {
+
+const QString kExample = KVR_EXAMPLE;
+
+// A small RFC 4180 reader: records of fields, quoted fields with doubled quotes.
+std::vector<QStringList> parseCsv(const QString& text) {
+    std::vector<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text.at(i + 1) == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record << field;
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n') {
+            record << field;
+            records.push_back(record);
+            record.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !record.isEmpty()) records.push_back(record << field);
+    return records;
+}
+
+// The example batch with a flag on every form that flags: an internal
+// standard area and RT of ZRT101 outside the standard's limits, a tune
+// abundance below its criterion and ZRT103 analysed past both 12-hour windows.
+struct FlaggedExample {
+    TestFolder folder;
+    ScriptedUi ui;
+    AppState state{QString()};
+
+    FlaggedExample() {
+        for (const QString& name : QDir(kExample).entryList(QDir::Files))
+            QFile::copy(kExample + "/" + name, folder.path(name));
+        QFile report(folder.path("zrt101.prn"));
+        report.open(QIODevice::ReadOnly);
+        QByteArray text = report.readAll();
+        report.close();
+        text.replace("1,4-difluorobenzene;759490.0;6.53", "1,4-difluorobenzene;159490.0;6.53");
+        text.replace("1,2-dichlorobenzene-d4;214455.0;12.11",
+                     "1,2-dichlorobenzene-d4;214455.0;12.80");
+        folder.write("zrt101.prn", text);
+        EXPECT_TRUE(RestoreBatch(state, folder.path("example.kvf"), ui));
+        state.tune.StringGrid1[0] = "14.9";
+        state.files.sampleList->at(3).field(dateAnalyzed) = "04/15/2009 23:30";
+    }
+};
+
+// The flags a printed form carries: each "*" with the value printed left of
+// it on its line, and each abundance printed with its "  *".
+QStringList printedFlags(const RecordingCanvas& canvas) {
+    QStringList values;
+    const auto& texts = canvas.texts();
+    for (const auto& mark : texts) {
+        if (mark.text.endsWith("  *")) {
+            values << mark.text.chopped(3).remove('(').trimmed();
+            continue;
+        }
+        if (mark.text != "*") continue;
+        const RecordingCanvas::Text* left = nullptr;
+        for (const auto& t : texts)
+            if (t.page == mark.page && std::abs(t.at.y() - mark.at.y()) < 60 &&
+                t.at.x() < mark.at.x() && (!left || t.at.x() > left->at.x()))
+                left = &t;
+        values << (left ? left->text : QString("?"));
+    }
+    return values;
+}
+
+}  // namespace
+
+// Every form printed on the recording canvas carries exactly the flags the
+// QC summary lists for it, value for value.
+TEST(QcSummary, ListsExactlyTheFlagsThePrintedFormsCarry) {
+    FlaggedExample example;
+    const QcSummary summary = CheckBatch(example.state, example.ui);
+    EXPECT_TRUE(summary.unread.isEmpty()) << summary.unread.join(", ").toStdString();
+
+    QMap<QString, QStringList> listed;
+    for (const QcFlag& flag : summary.flags) listed[flag.form] << flag.value;
+    QMap<QString, QStringList> printed;
+    for (const FormRow& row : FormTable()) {
+        const QList<int> samples = row.scope == PrintScope::Batch
+                                       ? QList<int>{0}
+                                       : SamplesOfForm(row, example.state.files);
+        for (const int sample : samples) {
+            AppState state = example.state;
+            RecordingCanvas canvas;
+            FixedPrintTarget target(canvas, state.pageGrid);
+            UnchangedDialogs dialogs(state, example.ui);
+            FormRun run{state, dialogs, target, example.ui, sample};
+            ASSERT_TRUE(RunForm(row, run)) << row.title;
+            printed[row.title] << printedFlags(canvas);
+        }
+    }
+    // Per form its flagged values, sorted, as one readable text.
+    const auto byForm = [](const QMap<QString, QStringList>& values) {
+        std::map<std::string, std::string> texts;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            QStringList sorted = it.value();
+            sorted.sort();
+            if (!sorted.isEmpty()) texts[it.key().toStdString()] = sorted.join(" | ").toStdString();
+        }
+        return texts;
+    };
+    EXPECT_EQ(byForm(listed), byForm(printed));
+    // Each form that flags has a flag here.
+    for (const char* form : {"Form II", "Form IV", "Form V", "Form VIII"})
+        EXPECT_TRUE(listed.contains(form)) << form;
+
+    // Sorted by form, then by sample; each names its item and its limit.
+    std::vector<QcFlag> sorted = summary.flags;
+    SortQcFlags(sorted);
+    ASSERT_EQ(sorted.size(), summary.flags.size());
+    for (size_t i = 0; i < sorted.size(); ++i) EXPECT_EQ(sorted[i].value, summary.flags[i].value);
+    const auto find = [&](const QString& form, const QString& item) {
+        return std::find_if(summary.flags.begin(), summary.flags.end(),
+                            [&](const QcFlag& f) { return f.form == form && f.item == item; });
+    };
+    const auto area = find("Form VIII", "IS2 AREA");
+    ASSERT_NE(area, summary.flags.end());
+    EXPECT_EQ(area->sample, "ZRT101");
+    EXPECT_EQ(area->value, "159490");
+    EXPECT_EQ(area->limit, "394935 - 1579738");
+    const auto ion = find("Form V", "m/e 50");
+    ASSERT_NE(ion, summary.flags.end());
+    EXPECT_EQ(ion->sample, "BFB0415");
+    EXPECT_EQ(ion->limit, "15.0 - 40.0% of mass 95");
+    const auto late = find("Form IV", "Time Analyzed");
+    ASSERT_NE(late, summary.flags.end());
+    EXPECT_EQ(late->sample, "ZRT103");
+    EXPECT_EQ(late->limit, "04/15/2009 10:42 - 04/15/2009 22:42");
+}
+
+// The CSV of each form reads back to its table: one header row, each
+// checked column with its flag and limit, every value as printed, and the
+// printed pages hold each value.
+TEST(FormCsv, EachFormReadsBackToTheValuesItPrints) {
+    FlaggedExample example;
+    // Numbers keep their decimal point under a locale that writes a comma.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const FormRow& row : FormTable()) {
+        SCOPED_TRACE(row.title);
+        const FormTableResult result = TabulateForm(row, example.state, example.ui);
+        ASSERT_TRUE(result.complete && result.table);
+        const FormData& table = *result.table;
+        ASSERT_FALSE(table.rows.empty());
+        const std::vector<QStringList> records = parseCsv(FormDataCsv(table));
+        ASSERT_EQ(records.size(), table.rows.size() + 1);
+        QStringList header;
+        for (const DataColumn& column : table.columns) {
+            header << column.name;
+            if (column.checked) header << column.name + " Flag" << column.name + " Limit";
+        }
+        EXPECT_EQ(records[0], header);
+
+        // The texts of the printed form, without blanks, so that names wrapped
+        // over lines read whole.
+        QString printed;
+        const QList<int> samples = row.scope == PrintScope::Batch
+                                       ? QList<int>{0}
+                                       : SamplesOfForm(row, example.state.files);
+        for (const int sample : samples) {
+            AppState state = example.state;
+            RecordingCanvas canvas;
+            FixedPrintTarget target(canvas, state.pageGrid);
+            UnchangedDialogs dialogs(state, example.ui);
+            FormRun run{state, dialogs, target, example.ui, sample};
+            ASSERT_TRUE(RunForm(row, run));
+            for (const auto& text : canvas.texts()) printed += text.text;
+            printed.remove(' ');
+        }
+        for (size_t r = 0; r < table.rows.size(); ++r) {
+            const QStringList& record = records[r + 1];
+            ASSERT_EQ(record.size(), header.size());
+            qsizetype field = 0;
+            for (size_t c = 0; c < table.columns.size(); ++c) {
+                const DataCell& cell = table.rows[r].cells[c];
+                EXPECT_EQ(record[field++], cell.value);
+                if (table.columns[c].checked) {
+                    EXPECT_EQ(record[field++], cell.flag);
+                    EXPECT_EQ(record[field++], cell.limit);
+                }
+                EXPECT_FALSE(QRegularExpression("^\\d+,\\d+$").match(cell.value).hasMatch())
+                    << cell.value.toStdString();
+                if (!cell.value.trimmed().isEmpty())
+                    EXPECT_TRUE(printed.contains(QString(cell.value).remove(' ')))
+                        << cell.value.toStdString();
+            }
+        }
+    }
+    QLocale::setDefault(before);
+}
+
+TEST(FormCsv, QuotesWhatRfc4180Quotes) {
+    struct Case {
+        QString field;
+        QString written;
+    } const cases[] = {
+        {"plain", "plain"},
+        {"1,1-dichloroethene", "\"1,1-dichloroethene\""},
+        {"say \"J\"", "\"say \"\"J\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"µg/L", "µg/L"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CsvRecord({c.field, "x"}), c.written + ",x\r\n");
+        EXPECT_EQ(parseCsv(CsvRecord({c.field, "x"})).front(), QStringList({c.field, "x"}));
+    }
+    // The file is UTF-8.
+    TestFolder folder;
+    QString error;
+    ASSERT_TRUE(WriteTextFile(folder.path("a.csv"), CsvRecord({"µg/L"}), error));
+    QFile file(folder.path("a.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\xc2\xb5g/L\r\n"));
+}
+
+// Cancelled before its third document, the package writes nothing: not a
+// new file, nor over an earlier one.
+TEST(Package, ACancelledPackageLeavesNoPdf) {
+    ScriptedUi ui;
+    AppState state{QString()};
+    ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
+    TestFolder folder;
+    const QString fresh = folder.path("fresh.pdf");
+    const QString earlier = folder.write("earlier.pdf", "earlier");
+    for (const QString& path : {fresh, earlier}) {
+        std::vector<QString> asked;
+        const PackageResult result = WritePackagePdf(
+            state, path, ui, [&](size_t done, size_t total, const PackageJob& next) {
+                EXPECT_EQ(total, PackageJobs(state.files).size());
+                asked.push_back(next.name());
+                return done < 2;
+            });
+        EXPECT_TRUE(result.cancelled);
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(result.printed, 2);
+        EXPECT_EQ(asked,
+                  (std::vector<QString>{"Form I, VBLK01", "Form I, ZRT101", "Form I, ZRT102"}));
+    }
+    EXPECT_FALSE(QFile::exists(fresh));
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "earlier");
+    EXPECT_EQ(QDir(folder.folder()).entryList(QDir::Files), QStringList{"earlier.pdf"});
+}
+
+// The package's order: Form I of each sample, the lab blank first; Form I-TIC
+// of each sample with TICs; then the forms printed once.
+TEST(Package, DocumentsInThePackagesOrder) {
+    ScriptedUi ui;
+    AppState state{QString()};
+    ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
+    QStringList names;
+    for (const PackageJob& job : PackageJobs(state.files)) names << job.name();
+    EXPECT_EQ(names,
+              QStringList({"Form I, VBLK01", "Form I, ZRT101", "Form I, ZRT102", "Form I, ZRT103",
+                           "Form I-TIC, ZRT101", "Form I-TIC, ZRT103", "Form II", "Form IV",
+                           "Form V", "Form VI", "Form VII", "Form VIII"}));
+}
+
+// On a printer the package prints document after document and stops between
+// two when the progress says so.
+TEST(Package, OnAPrinterStopsBetweenDocuments) {
+    ScriptedUi ui;
+    AppState state{QString()};
+    ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
+    RecordingCanvas canvas;
+    FixedPrintTarget target(canvas, state.pageGrid);
+    const PackageResult stopped = PrintPackage(
+        state, target, ui, [](size_t done, size_t, const PackageJob&) { return done < 5; });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(stopped.printed, 5);
+    EXPECT_EQ(canvas.documentsBegun(), 5);
+    EXPECT_EQ(canvas.documentsEnded(), 5);
+
+    RecordingCanvas whole;
+    FixedPrintTarget all(whole, state.pageGrid);
+    const PackageResult printed = PrintPackage(state, all, ui);
+    EXPECT_FALSE(printed.cancelled);
+    EXPECT_EQ(printed.leftOut, 0);
+    EXPECT_EQ(whole.documentsEnded(), int(PackageJobs(state.files).size()));
+    // The analyst's state is not touched by the package.
+    EXPECT_EQ(state.form1Header.currentSample, 0);
+}
+
+// What cannot be exported says why and writes nothing.
+TEST(FormCsv, RefusesWithItsReasonAndWritesNothing) {
+    ScriptedUi ui;
+    AppState state{QString()};
+    ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
+    TestFolder folder;
+    const FormRow& tic = *FindForm("1tic");
+    const FormRow& form2 = *FindForm("2");
+
+    AppState noTics = state;
+    for (SampleRecord& record : *noTics.files.sampleList) record.ticList.reset();
+    EXPECT_FALSE(ExportFormCsv(tic, noTics, folder.path("tic.csv"), ui));
+    EXPECT_EQ(ui.messages.back().text,
+              "Form I-TIC prints for no sample of the batch: nothing is written.");
+
+    AppState noRanges = state;
+    noRanges.form2.FileEdit.clear();
+    EXPECT_FALSE(ExportFormCsv(form2, noRanges, folder.path("f2.csv"), ui));
+    EXPECT_EQ(ui.messages.back().text, "Form II could not be read: nothing is written.");
+
+    EXPECT_FALSE(ExportFormCsv(form2, state, folder.folder(), ui));
+    EXPECT_EQ(ui.messages.back().title, "Export Error");
+    EXPECT_TRUE(QDir(folder.folder()).entryList(QDir::Files).isEmpty());
+}

@@ -1,0 +1,28 @@
+#include "shell/qc_summary_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace kvr;
+
+TEST(QcSummaryWindow, ShowsOneRowAFlagAndAsksBeforeAPackage) {
+    const std::vector<QcFlag> flags = {
+        {"Form II", "ZRT101", "toluene-d8", "125", "(77-121)", 2, 1},
+        {"Form VIII", "ZRT102", "IS2 AREA", "159490", "394935 - 1579738", 7, 2},
+    };
+    TQCSummaryForm review(flags, {}, TQCSummaryForm::Purpose::Review);
+    QTableWidget* table = review.table();
+    ASSERT_EQ(table->rowCount(), 2);
+    const QStringList first = {"Form II", "ZRT101", "toluene-d8", "125", "(77-121)"};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(table->item(0, c)->text(), first[c]);
+    EXPECT_EQ(table->item(1, 2)->text(), "IS2 AREA");
+    EXPECT_EQ(review.findChild<QPushButton*>("PrintPackageButton"), nullptr);
+
+    TQCSummaryForm before(flags, {"Form VII"}, TQCSummaryForm::Purpose::BeforePackage);
+    QPushButton* print = before.findChild<QPushButton*>("PrintPackageButton");
+    ASSERT_NE(print, nullptr);
+    print->click();
+    EXPECT_EQ(before.result(), QDialog::Accepted);
+}
