@@ -1,11 +1,15 @@
 #include "shell/help_window.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 // The topics are linked into a static library; nothing else would pull them in.
 static void initHelpTopics() {
@@ -63,6 +67,20 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(browser_);
     resize(600, 520);
     updateCaption();
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+QPoint THelpWindow::placeBeside(const QRect& helped, const QSize& size, const QRect& screen) {
+    constexpr int gap = 8;
+    int x = helped.right() + 1 + gap;
+    if (x + size.width() > screen.right() + 1) x = helped.left() - gap - size.width();
+    if (x < screen.left()) x = screen.right() + 1 - size.width();
+    x = std::max(x, screen.left());
+    const int y = std::clamp(helped.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    return {x, y};
 }
 
 QString THelpWindow::topicPath(int context) {
@@ -76,6 +94,14 @@ void THelpWindow::openContext(int context) {
 
 void THelpWindow::showContext(int context) {
     openContext(context);
+    // Beside the window it helps, the first time it opens for it.
+    QWidget* helped = QApplication::activeWindow();
+    if (!isVisible() && helped && helped != this) {
+        const QScreen* screen = helped->screen();
+        if (screen)
+            move(placeBeside(helped->frameGeometry(), frameGeometry().size(),
+                             screen->availableGeometry()));
+    }
     show();
     raise();
     activateWindow();
