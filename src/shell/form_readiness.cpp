@@ -1,5 +1,8 @@
 #include "shell/form_readiness.h"
 
+#include <map>
+#include <memory>
+
 #include "platform/scripted_ui.h"
 #include "shell/unchanged_dialogs.h"
 
@@ -17,18 +20,32 @@ class DryTarget : public PrintTarget {
     bool reached = false;
 };
 
-// The command line's dialogs, noting which one the command showed.
+// The command line's dialogs, noting whether the command showed one.
 class WatchedDialogs : public FormDialogs {
   public:
     WatchedDialogs(AppState& state, Ui& ui) : unchanged_(state, ui) {}
     EntryDialog& dialog(DialogId id) override {
-        shown = true;
-        return unchanged_.dialog(id);
+        std::unique_ptr<Watched>& watched = watched_[id];
+        if (!watched) watched = std::make_unique<Watched>(unchanged_.dialog(id), shown);
+        return *watched;
     }
     bool shown = false;
 
   private:
+    class Watched : public EntryDialog {
+      public:
+        Watched(EntryDialog& inner, bool& shown) : inner_(inner), shown_(shown) {}
+        bool run() override {
+            shown_ = true;
+            return inner_.run();
+        }
+
+      private:
+        EntryDialog& inner_;
+        bool& shown_;
+    };
     UnchangedDialogs unchanged_;
+    std::map<DialogId, std::unique_ptr<Watched>> watched_;
 };
 
 // The first sample a form printed per sample prints; nullopt when none.

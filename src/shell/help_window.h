@@ -30,6 +30,9 @@ class THelpWindow : public QWidget {
     // to its right, else to its left, within the screen.
     static QPoint placeBeside(const QRect& helped, const QSize& size, const QRect& screen);
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void updateCaption();
 
