@@ -51,11 +51,13 @@ void fitColumns(QTreeWidget* list) {
 
 TBatchView::TBatchView(QWidget* parent) : QWidget(parent) {
     samples_ = makeList({"Sample", "Lab File ID", "Analyzed", "TICs"}, this);
+    samples_->setToolTip("Double-click a sample to open its Form 1 header.");
     samples_->setObjectName("SampleList");
     reports_ = makeList({"Report", "File"}, this);
     reports_->setObjectName("ReportList");
     forms_ = makeList({"Form", "Prints"}, this);
     forms_->setObjectName("FormList");
+    forms_->setToolTip("Double-click a form to print it.");
 
     auto* left = new QSplitter(Qt::Vertical, this);
     left->addWidget(titled("Samples", samples_, left));
@@ -67,6 +69,7 @@ TBatchView::TBatchView(QWidget* parent) : QWidget(parent) {
     split->addWidget(titled("Forms", forms_, split));
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    split->setSizes({360, 170});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(split);
