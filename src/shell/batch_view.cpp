@@ -74,13 +74,19 @@ TBatchView::TBatchView(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(split);
 
+    // Emitted once the double click is handled: the command it starts may
+    // refresh the view, which replaces the item clicked.
     connect(samples_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        emit sampleActivated(samples_->indexOfTopLevelItem(item));
+        const int position = samples_->indexOfTopLevelItem(item);
+        QMetaObject::invokeMethod(
+            this, [this, position] { emit sampleActivated(position); }, Qt::QueuedConnection);
     });
     connect(forms_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         const int row = forms_->indexOfTopLevelItem(item);
-        if (row >= 0 && row < int(FormTable().size()))
-            emit formActivated(&FormTable()[size_t(row)]);
+        if (row < 0 || row >= int(FormTable().size())) return;
+        const FormRow* form = &FormTable()[size_t(row)];
+        QMetaObject::invokeMethod(
+            this, [this, form] { emit formActivated(form); }, Qt::QueuedConnection);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -16,6 +17,7 @@
 #include "forms/sample/form1_header_dialog.h"
 #include "shell/batch_view.h"
 #include "shell/desktop_settings.h"
+#include "shell/files_dialog.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "test_files.h"
@@ -69,6 +71,7 @@ TEST(Desktop, OpenedOnABatchShowsItsSamplesReportsAndForms) {
     // A double click on a sample opens the Form 1 header at that sample.
     QTreeWidgetItem* zrt103 = view.samples()->topLevelItem(3);
     emit view.samples()->itemDoubleClicked(zrt103, 0);
+    QApplication::processEvents();
     auto* header = window.findChild<TForm1Header*>();
     ASSERT_TRUE(header->isVisible());
     EXPECT_EQ(state.form1Header.currentSample, 3);
@@ -77,6 +80,32 @@ TEST(Desktop, OpenedOnABatchShowsItsSamplesReportsAndForms) {
     auto* labNameEdit = qobject_cast<QLineEdit*>(header->control(labName));
     EXPECT_GE(labNameEdit->width(),
               labNameEdit->fontMetrics().horizontalAdvance("Lakeside Environmental Laboratory"));
+}
+
+TEST(Desktop, LoadFilesStartsOnItsFirstButtonAndItsReadOnlyBoxesLookIt) {
+    TestFolder folder;
+    AppState state(folder.folder() + "/");
+    TKVRForm window(state);
+    window.show();
+    QAction* loadFiles = nullptr;
+    for (QAction* top : window.menuBar()->actions())
+        if (top->menu())
+            for (QAction* item : top->menu()->actions())
+                if (item->text() == "&Load Files") loadFiles = item;
+    ASSERT_NE(loadFiles, nullptr);
+    loadFiles->trigger();
+    auto* dialog = window.findChild<TFilesDlg*>();
+    ASSERT_TRUE(dialog->isVisible());
+    ASSERT_NE(dialog->focusWidget(), nullptr);
+    EXPECT_EQ(dialog->focusWidget()->objectName(), "LabBlankBrowse");
+    int readOnly = 0;
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+        if (!edit->isReadOnly()) continue;
+        ++readOnly;
+        EXPECT_EQ(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Window));
+        EXPECT_EQ(edit->focusPolicy(), Qt::ClickFocus);
+    }
+    EXPECT_EQ(readOnly, 5);
 }
 
 TEST(Desktop, ABatchThatDoesNotRestoreIsToldAndTheProgramStartsEmpty) {
