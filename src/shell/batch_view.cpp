@@ -55,9 +55,12 @@ TBatchView::TBatchView(QWidget* parent) : QWidget(parent) {
     samples_->setObjectName("SampleList");
     reports_ = makeList({"Report", "File"}, this);
     reports_->setObjectName("ReportList");
-    forms_ = makeList({"Form", "Prints"}, this);
+    forms_ = makeList({"Form"}, this);
+    forms_->setHeaderHidden(true);
     forms_->setObjectName("FormList");
     forms_->setToolTip("Double-click a form to print it.");
+    // Each form on two lines, its title and whether it prints.
+    forms_->setUniformRowHeights(false);
 
     auto* left = new QSplitter(Qt::Vertical, this);
     left->addWidget(titled("Samples", samples_, left));
@@ -69,7 +72,7 @@ TBatchView::TBatchView(QWidget* parent) : QWidget(parent) {
     split->addWidget(titled("Forms", forms_, split));
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
-    split->setSizes({360, 170});
+    split->setSizes({330, 204});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(split);
@@ -97,7 +100,7 @@ void TBatchView::refresh(const AppState& state) {
         for (size_t i = 0; i < files.sampleList->size(); ++i) {
             const SampleRecord& record = files.sampleList->at(i);
             QString name = record.field(zrtSampleNo);
-            if (i == 0 && files.hasLabBlank()) name += " (lab blank)";
+            if (i == 0 && files.hasLabBlank()) name += " (blank)";
             const int tics = record.ticList ? int(record.ticList->size()) : 0;
             auto* item = new QTreeWidgetItem(
                 samples_, {name, record.field(labFileId), record.field(dateAnalyzed).trimmed(),
@@ -132,10 +135,12 @@ void TBatchView::refresh(const AppState& state) {
     forms_->clear();
     for (const FormRow& row : FormTable()) {
         const FormReadiness readiness = ReadinessOf(row, state);
-        auto* item = new QTreeWidgetItem(forms_, {row.title, readiness.describe()});
-        item->setToolTip(0, row.menuCaption);
-        item->setToolTip(1, readiness.detail.isEmpty() ? readiness.describe() : readiness.detail);
-        if (!readiness.ready()) item->setForeground(1, QBrush(QColor(160, 40, 0)));
+        auto* item =
+            new QTreeWidgetItem(forms_, {QString(row.title) + "\n" + readiness.describe()});
+        item->setToolTip(
+            0, QString(row.menuCaption) + "\n" +
+                   (readiness.detail.isEmpty() ? readiness.describe() : readiness.detail));
+        if (!readiness.ready()) item->setForeground(0, QBrush(QColor(160, 40, 0)));
     }
     fitColumns(forms_);
 }

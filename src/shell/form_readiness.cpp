@@ -70,7 +70,7 @@ QString FormReadiness::describe() const {
         case Status::NeedsFiles:
             break;
     }
-    return "Needs: " + needs;
+    return needs;
 }
 
 FormReadiness ReadinessOf(const FormRow& row, const AppState& state) {

@@ -21,7 +21,8 @@ struct FormReadiness {
     QString detail;
 
     bool ready() const { return status == Status::Ready; }
-    // As shown beside the form: "Ready", or what it needs by its message's title.
+    // As shown under the form: "Ready", the title of what it needs, or for its
+    // entry dialog "Entry dialog: " and that title.
     QString describe() const;
 };
 

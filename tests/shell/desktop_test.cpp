@@ -49,19 +49,20 @@ TEST(Desktop, OpenedOnABatchShowsItsSamplesReportsAndForms) {
     window.show();
     EXPECT_EQ(statusText(window), "No batch file");
     for (int i = 0; i < window.batchView()->forms()->topLevelItemCount(); ++i)
-        EXPECT_TRUE(row(window.batchView()->forms(), i).value(1).startsWith("Needs: "));
+        EXPECT_TRUE(row(window.batchView()->forms(), i).value(0).endsWith("Not Specified") ||
+                    row(window.batchView()->forms(), i).value(0).endsWith("Missing"));
 
     ASSERT_TRUE(window.openBatch(kExample + "/example.kvf"));
     const TBatchView& view = *window.batchView();
     ASSERT_EQ(view.samples()->topLevelItemCount(), 4);
     EXPECT_EQ(row(view.samples(), 0),
-              QStringList({"VBLK01 (lab blank)", "VB0415A.D", "04/15/2009 10:42", "0"}));
+              QStringList({"VBLK01 (blank)", "VB0415A.D", "04/15/2009 10:42", "0"}));
     EXPECT_EQ(row(view.samples(), 1),
               QStringList({"ZRT101", "VS0415B.D", "04/15/2009 11:20", "2"}));
     EXPECT_EQ(row(view.reports(), 1), QStringList({"Calibration", "voa0415.cal"}));
     EXPECT_EQ(row(view.reports(), 2), QStringList({"Check calibration", "ccv0415.check"}));
     ASSERT_EQ(view.forms()->topLevelItemCount(), 8);
-    EXPECT_EQ(row(view.forms(), 5), QStringList({"Form VI", "Ready"}));
+    EXPECT_EQ(row(view.forms(), 5), QStringList({"Form VI\nReady"}));
     EXPECT_EQ(statusText(window), "Batch: " + QDir::toNativeSeparators(kExample + "/example.kvf"));
 
     state.files.sampleList->at(1).field(labName) = "Hillside";
@@ -106,6 +107,29 @@ TEST(Desktop, LoadFilesStartsOnItsFirstButtonAndItsReadOnlyBoxesLookIt) {
         EXPECT_EQ(edit->focusPolicy(), Qt::ClickFocus);
     }
     EXPECT_EQ(readOnly, 5);
+}
+
+// Alt+D opens Data Files; within a menu each item has a letter of its own.
+TEST(Desktop, MenusHaveDistinctMnemonics) {
+    TestFolder folder;
+    AppState state(folder.folder() + "/");
+    TKVRForm window(state);
+    const auto mnemonics = [](const QList<QAction*>& actions) {
+        QStringList letters;
+        for (const QAction* action : actions) {
+            if (action->isSeparator()) continue;
+            const qsizetype amp = action->text().indexOf('&');
+            EXPECT_GE(amp, 0) << action->text().toStdString();
+            letters << action->text().mid(amp + 1, 1).toLower();
+        }
+        EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size())
+            << letters.join(",").toStdString();
+        return letters;
+    };
+    const QStringList top = mnemonics(window.menuBar()->actions());
+    EXPECT_EQ(top.value(0), "d");
+    for (QAction* action : window.menuBar()->actions())
+        if (action->menu()) mnemonics(action->menu()->actions());
 }
 
 TEST(Desktop, ABatchThatDoesNotRestoreIsToldAndTheProgramStartsEmpty) {

@@ -51,7 +51,7 @@ TEST(FormReadiness, EmptySetNeedsFilesForEveryForm) {
                               {"7", Status::NeedsFiles, "Calibration File Not Specified"},
                               {"8", Status::NeedsFiles, "Required Files Missing"}});
     const FormReadiness form1 = ReadinessOf(*FindForm("1"), f.state);
-    EXPECT_EQ(form1.describe(), "Needs: Files Not Specified");
+    EXPECT_EQ(form1.describe(), "Files Not Specified");
 }
 
 TEST(FormReadiness, ExampleBatchPrintsEveryFormAndIsLeftAsItWas) {
