@@ -92,7 +92,7 @@ bool TKVRForm::openBatch(const QString& path) {
 }
 
 void TKVRForm::refreshView() {
-    if (!view_) return;
+    if (!view_ || !batchLabel_) return;
     view_->refresh(state_);
     QString text = state_.batchPath.isEmpty()
                        ? QString("No batch file")
