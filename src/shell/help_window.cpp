@@ -102,7 +102,8 @@ void THelpWindow::showContext(int context) {
     openContext(context);
     // Beside the window it helps, the first time it opens for it.
     QWidget* helped = QApplication::activeWindow();
-    if (!isVisible() && helped && helped != this) {
+    if (!helped || helped == this) helped = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!isVisible() && helped && helped->isVisible()) {
         const QScreen* screen = helped->screen();
         if (screen)
             move(placeBeside(helped->frameGeometry(), frameGeometry().size(),
