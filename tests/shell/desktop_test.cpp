@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -131,6 +132,26 @@ TEST(Desktop, MenusHaveDistinctMnemonics) {
     EXPECT_EQ(top.value(0), "d");
     for (QAction* action : window.menuBar()->actions())
         if (action->menu()) mnemonics(action->menu()->actions(), false);
+}
+
+TEST(Desktop, ExitWithUnsavedChangesCanBeCancelled) {
+    TestFolder folder;
+    AppState state(folder.folder() + "/");
+    TKVRForm window(state);
+    window.show();
+    ASSERT_TRUE(window.openBatch(kExample + "/example.kvf"));
+    state.files.sampleList->at(1).field(labName) = "Hillside";
+    QString asked;
+    QTimer::singleShot(0, &window, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        asked = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(asked, "There is file information which may\nneed to be saved. Save it now?");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(state.files.sampleList->at(1).field(labName), "Hillside");
 }
 
 TEST(Desktop, ABatchThatDoesNotRestoreIsToldAndTheProgramStartsEmpty) {
