@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include "data/paths_file.h"
@@ -14,8 +15,18 @@ void quietQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 }  // namespace
 
+// "kvrforms B.kvf", as a file manager or a shortcut starts the program on a
+// batch: the desktop program with that batch restored.
+bool namesBatchFile(int argc, char* argv[]) {
+    if (argc != 2) return false;
+    const QString argument = QString::fromLocal8Bit(argv[1]);
+    if (argument.startsWith('-')) return false;
+    return argument.endsWith(".kvf", Qt::CaseInsensitive) || QFileInfo(argument).isFile();
+}
+
 int main(int argc, char* argv[]) {
-    const bool commandLine = argc > 1;
+    const bool openBatch = namesBatchFile(argc, argv);
+    const bool commandLine = argc > 1 && !openBatch;
     if (commandLine) {
         qInstallMessageHandler(quietQtMessages);
         // The command line prints without a display.
@@ -33,5 +44,6 @@ int main(int argc, char* argv[]) {
     kvr::AppState state(kvr::ApplicationFolder());
     kvr::TKVRForm window(state);
     window.show();
+    if (openBatch) window.openBatch(arguments.first());
     return QApplication::exec();
 }

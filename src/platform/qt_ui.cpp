@@ -66,6 +66,20 @@ bool QtUi::askYesNo(const QString& title, const QString& text, MessageIcon icon)
     return box.exec() == QMessageBox::Yes;
 }
 
+Answer QtUi::askYesNoCancel(const QString& title, const QString& text, MessageIcon icon) {
+    QMessageBox box(boxIcon(icon), title, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+    }
+}
+
 OpenFileResult QtUi::pickOpenFiles(const OpenFileRequest& request) {
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -92,6 +106,7 @@ SaveFileResult QtUi::pickSaveFile(const SaveFileRequest& request) {
 
 bool QtUi::runPrinterDialog(QPrinter& printer) {
     QPrintDialog dialog(&printer, parent_);
+    dialog.setWindowTitle("Select Printer");
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -19,6 +19,7 @@ class QtUi : public Ui {
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override;
     void showOkCancelMessage(const QString& title, const QString& text, MessageIcon icon) override;
     bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
+    Answer askYesNoCancel(const QString& title, const QString& text, MessageIcon icon) override;
     OpenFileResult pickOpenFiles(const OpenFileRequest& request) override;
     SaveFileResult pickSaveFile(const SaveFileRequest& request) override;
     bool runPrinterDialog(QPrinter& printer) override;

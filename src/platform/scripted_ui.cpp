@@ -25,6 +25,14 @@ bool ScriptedUi::askYesNo(const QString& title, const QString& text, MessageIcon
     return answer;
 }
 
+Answer ScriptedUi::askYesNoCancel(const QString& title, const QString& text, MessageIcon icon) {
+    questions.push_back({title, text, icon, MessageButtons::YesNoCancel});
+    if (threeWayAnswers.empty()) return Answer::No;
+    const Answer answer = threeWayAnswers.front();
+    threeWayAnswers.pop_front();
+    return answer;
+}
+
 OpenFileResult ScriptedUi::pickOpenFiles(const OpenFileRequest& request) {
     openRequests.push_back(request);
     if (openPicks.empty()) return {};

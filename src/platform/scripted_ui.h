@@ -26,12 +26,15 @@ class ScriptedUi : public Ui {
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override;
     void showOkCancelMessage(const QString& title, const QString& text, MessageIcon icon) override;
     bool askYesNo(const QString& title, const QString& text, MessageIcon icon) override;
+    Answer askYesNoCancel(const QString& title, const QString& text, MessageIcon icon) override;
     OpenFileResult pickOpenFiles(const OpenFileRequest& request) override;
     SaveFileResult pickSaveFile(const SaveFileRequest& request) override;
     bool runPrinterDialog(QPrinter& printer) override;
     void showHelp(int context) override;
 
     std::deque<bool> answers;
+    // The answers of Yes/No/Cancel questions; unscripted ones are answered No.
+    std::deque<Answer> threeWayAnswers;
     std::deque<OpenFileResult> openPicks;
     std::deque<SaveFileResult> savePicks;
     bool printerDialogAccepts = true;

@@ -8,7 +8,8 @@ class QPrinter;
 namespace kvr {
 
 enum class MessageIcon { None, Information, Warning, Error };
-enum class MessageButtons { Ok, OkCancel };
+enum class MessageButtons { Ok, OkCancel, YesNoCancel };
+enum class Answer { Yes, No, Cancel };
 
 // The title of a message that has none of its own: the program's title.
 inline constexpr char kProgramTitle[] = "KVRForms";
@@ -51,6 +52,8 @@ class Ui {
     virtual void showOkCancelMessage(const QString& title, const QString& text,
                                      MessageIcon icon) = 0;
     virtual bool askYesNo(const QString& title, const QString& text, MessageIcon icon) = 0;
+    // A question that may also be called off: Cancel goes back with nothing done.
+    virtual Answer askYesNoCancel(const QString& title, const QString& text, MessageIcon icon) = 0;
     virtual OpenFileResult pickOpenFiles(const OpenFileRequest& request) = 0;
     virtual SaveFileResult pickSaveFile(const SaveFileRequest& request) = 0;
     // Runs the printer dialog on the printer; false when the analyst cancels.

@@ -46,6 +46,11 @@ struct AppState {
     QString batchFolder;
     // The six entry dialogs' batch lines, kept as read until their dialogs take them up.
     BatchDialogLines batchDialogs;
+    // The batch file last saved or restored, and its text then (null: none).
+    QString batchPath;
+    QString savedBatch;
+    // Reports|Print Preview: the desktop program shows each document before printing.
+    bool printPreview = false;
 
     // Empties every entry dialog's values that belong to the data file set.
     void resetEntries();

@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "shell/form_table.h"
 #include "shell/load_files.h"
+#include "shell/unsaved_work.h"
 
 namespace kvr {
 
@@ -32,14 +33,14 @@ SaveOutcome SaveFilesClick(AppState& state, Ui& ui) {
     const SaveFileResult pick = ui.pickSaveFile(request);
     if (!pick.accepted) return SaveOutcome::Cancelled;
     if (!WriteBatchFile(state, pick.file, ui)) return SaveOutcome::Failed;
+    MarkBatchSaved(state, pick.file);
     state.folders.saveFolder(kBatchFilterIndex, pick.file, ui);
     ui.showMessage("", "File information saved.", MessageIcon::Information);
     return SaveOutcome::Saved;
 }
 
 bool OfferToSave(AppState& state, Ui& ui) {
-    if (!state.files.filesSpecified() || !AskToSave(ui)) return true;
-    return SaveFilesClick(state, ui) != SaveOutcome::Failed;
+    return SaveBeforeLeaving(state, ui, [&] { return SaveFilesClick(state, ui); });
 }
 
 bool RestoreBatch(AppState& state, const QString& path, Ui& ui) {
@@ -51,11 +52,12 @@ bool RestoreBatch(AppState& state, const QString& path, Ui& ui) {
     state.initCalConfirmed = contents->initCalConfirmed;
     state.batchFolder = FolderOf(path);
     RestoreDialogLines(state);
+    MarkBatchSaved(state, path);
     return true;
 }
 
 void RestoreFilesClick(AppState& state, Ui& ui) {
-    if (state.files.filesSpecified() && AskToSave(ui)) SaveFilesClick(state, ui);
+    if (!OfferToSave(state, ui)) return;
     OpenFileRequest request;
     request.filter = kOpenDialogFilter;
     request.filterIndex = kBatchFilterIndex;

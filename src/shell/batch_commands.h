@@ -23,8 +23,8 @@ bool RestoreBatch(AppState& state, const QString& path, Ui& ui);
 // Writes the state's batch to the path; false when refused or failed.
 bool WriteBatchFile(const AppState& state, const QString& path, Ui& ui);
 
-// Exit: the save question while a sample list exists; false when the analyst
-// wanted a save that failed, so the program goes on.
+// The save question of Exit and Restore Batch, while the sample list has
+// unsaved changes; false when the analyst went back (Cancel, or Yes and no save).
 bool OfferToSave(AppState& state, Ui& ui);
 
 }  // namespace kvr

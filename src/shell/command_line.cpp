@@ -25,6 +25,7 @@
 #include "shell/form_export.h"
 #include "shell/form_table.h"
 #include "shell/load_files.h"
+#include "shell/start_up_texts.h"
 #include "shell/unchanged_dialogs.h"
 
 namespace kvr {
@@ -137,8 +138,10 @@ std::unique_ptr<PainterCanvas> openCanvas(const QString& pdf, const QString& pri
 // One run of a form's command on the command line: its dialogs accepted unchanged.
 bool printForm(const FormRow& row, AppState& state, int sample, Canvas& canvas, Ui& ui) {
     FixedPrintTarget target(canvas, state.pageGrid);
+    StartUpTextCheck checked(target, state, StartUpTextCheck::Mode::Warn);
+    checked.setForm(&row);
     UnchangedDialogs dialogs(state, ui);
-    FormRun run{state, dialogs, target, ui, sample};
+    FormRun run{state, dialogs, checked, ui, sample};
     return RunForm(row, run);
 }
 

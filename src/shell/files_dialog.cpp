@@ -17,15 +17,22 @@ namespace {
 
 constexpr int kHelpContext = 105;
 
+// Read-only boxes look it: the window's colour behind their text, and the
+// Tab key passes them by.
 QLineEdit* readOnlyEdit() {
     auto* edit = new QLineEdit;
     edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = edit->palette();
+    palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+    edit->setPalette(palette);
     return edit;
 }
 
 }  // namespace
 
-TFilesDlg::TFilesDlg(AppState& state, Ui& ui, std::function<void()> saveBatch, QWidget* parent)
+TFilesDlg::TFilesDlg(AppState& state, Ui& ui, std::function<SaveOutcome()> saveBatch,
+                     QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state),
       ui_(ui),
@@ -56,7 +63,7 @@ TFilesDlg::TFilesDlg(AppState& state, Ui& ui, std::function<void()> saveBatch, Q
     addRow(1, "Internal Standard File:", SurrFileEdit);
     addRow(2, "Calibration File:", CalFileEdit);
     addRow(3, "Lab Blank:", LabBlankEdit);
-    browse(3, "Browse", FileKind::LabBlank);
+    browse(3, "Browse", FileKind::LabBlank)->setObjectName("LabBlankBrowse");
     addRow(4, "Quant. Files:", QFilesList);
     auto* listButtons = new QVBoxLayout;
     auto* addButton = new QPushButton("Add Files");
@@ -90,6 +97,10 @@ TFilesDlg::TFilesDlg(AppState& state, Ui& ui, std::function<void()> saveBatch, Q
     grid->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
     okButton->setDefault(true);
     refresh();
+}
+
+void TFilesDlg::focusFirstButton() {
+    if (auto* first = findChild<QPushButton*>("LabBlankBrowse")) first->setFocus();
 }
 
 void TFilesDlg::refresh() {

@@ -5,6 +5,7 @@
 
 #include "platform/ui.h"
 #include "shell/app_state.h"
+#include "shell/batch_commands.h"
 
 class QLineEdit;
 class QListWidget;
@@ -15,10 +16,13 @@ namespace kvr {
 class TFilesDlg : public QDialog {
     Q_OBJECT
   public:
-    TFilesDlg(AppState& state, Ui& ui, std::function<void()> saveBatch, QWidget* parent = nullptr);
+    TFilesDlg(AppState& state, Ui& ui, std::function<SaveOutcome()> saveBatch,
+              QWidget* parent = nullptr);
 
     // Shows the set's files as they stand now.
     void refresh();
+    // The focus on the first button, as when the dialog opens.
+    void focusFirstButton();
 
   protected:
     // Escape and the window manager's close do nothing: only OK gives the
@@ -38,7 +42,7 @@ class TFilesDlg : public QDialog {
 
     AppState& state_;
     Ui& ui_;
-    std::function<void()> saveBatch_;
+    std::function<SaveOutcome()> saveBatch_;
     QLineEdit* LibFileEdit;
     QLineEdit* SurrFileEdit;
     QLineEdit* CalFileEdit;

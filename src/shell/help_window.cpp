@@ -1,11 +1,15 @@
 #include "shell/help_window.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 // The topics are linked into a static library; nothing else would pull them in.
 static void initHelpTopics() {
@@ -65,6 +69,26 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     updateCaption();
 }
 
+void THelpWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes it, as it closes a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QPoint THelpWindow::placeBeside(const QRect& helped, const QSize& size, const QRect& screen) {
+    constexpr int gap = 8;
+    int x = helped.right() + 1 + gap;
+    if (x + size.width() > screen.right() + 1) x = helped.left() - gap - size.width();
+    if (x < screen.left()) x = screen.right() + 1 - size.width();
+    x = std::max(x, screen.left());
+    const int y = std::clamp(helped.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
 QString THelpWindow::topicPath(int context) {
     return QString(":/help/%1.html").arg(context);
 }
@@ -76,6 +100,15 @@ void THelpWindow::openContext(int context) {
 
 void THelpWindow::showContext(int context) {
     openContext(context);
+    // Beside the window it helps, the first time it opens for it.
+    QWidget* helped = QApplication::activeWindow();
+    if (!helped || helped == this) helped = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!isVisible() && helped && helped->isVisible()) {
+        const QScreen* screen = helped->screen();
+        if (screen)
+            move(placeBeside(helped->frameGeometry(), frameGeometry().size(),
+                             screen->availableGeometry()));
+    }
     show();
     raise();
     activateWindow();

@@ -26,6 +26,12 @@ class THelpWindow : public QWidget {
     QTextBrowser* browser() const { return browser_; }
 
     static QString topicPath(int context);
+    // Where the window of the size stands beside the helped window's frame:
+    // to its right, else to its left, within the screen.
+    static QPoint placeBeside(const QRect& helped, const QSize& size, const QRect& screen);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void updateCaption();

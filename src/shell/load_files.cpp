@@ -2,6 +2,7 @@
 
 #include "forms/calibration/calibration_report.h"
 #include "forms/continuing/check_cal_report.h"
+#include "shell/unsaved_work.h"
 
 namespace kvr {
 
@@ -52,12 +53,6 @@ int TakePickedFiles(DataFileSet& set, Ui& ui, FileKind kind, QStringList picked)
     return static_cast<int>(picked.size());
 }
 
-bool AskToSave(Ui& ui) {
-    return ui.askYesNo("Warning",
-                       "There is file information which may\nneed to be saved. Save it now?",
-                       MessageIcon::Warning);
-}
-
 void OpenFiles(AppState& state, Ui& ui, FileKind kind) {
     const OpenFileResult pick = ui.pickOpenFiles(requestFor(state, ui, kind));
     if (!pick.accepted || pick.files.isEmpty()) return;
@@ -71,10 +66,12 @@ void ClearDataFileSet(AppState& state) {
     state.resetEntries();
 }
 
-void ClearAll(AppState& state, Ui& ui, const std::function<void()>& saveBatch) {
-    if (state.files.filesSpecified() && AskToSave(ui) && saveBatch) saveBatch();
+bool ClearAll(AppState& state, Ui& ui, const std::function<SaveOutcome()>& saveBatch) {
+    if (!SaveBeforeLeaving(state, ui, saveBatch)) return false;
     ClearDataFileSet(state);
     state.initCalConfirmed = false;
+    ForgetSavedBatch(state);
+    return true;
 }
 
 }  // namespace kvr

@@ -5,6 +5,7 @@
 #include "data/data_file_set.h"
 #include "platform/ui.h"
 #include "shell/app_state.h"
+#include "shell/batch_commands.h"
 
 namespace kvr {
 
@@ -24,10 +25,8 @@ int TakePickedFiles(DataFileSet& set, Ui& ui, FileKind kind, QStringList picked)
 // Empties the data file set and every entry dialog that depends on it.
 void ClearDataFileSet(AppState& state);
 
-// Clear All: offers to save a batch while a sample list exists, then clears.
-void ClearAll(AppState& state, Ui& ui, const std::function<void()>& saveBatch);
-
-// The save question of Clear All, Restore Batch and Exit.
-bool AskToSave(Ui& ui);
+// Clear All: offers to save a changed batch, then clears; false, with nothing
+// cleared, when the analyst went back.
+bool ClearAll(AppState& state, Ui& ui, const std::function<SaveOutcome()>& saveBatch);
 
 }  // namespace kvr

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "forms/calibration/init_cal_dialog.h"
 #include "forms/calibration/tune_dialog.h"
@@ -15,15 +19,19 @@
 #include "forms/sample/form2_dialog.h"
 #include "forms/sample/form4_dialog.h"
 #include "forms/sample/tic_dialog.h"
+#include "platform/command_guard.h"
 #include "shell/about_box.h"
 #include "shell/batch_commands.h"
 #include "shell/deliverable_view.h"
+#include "shell/batch_view.h"
+#include "shell/desktop_settings.h"
 #include "shell/files_dialog.h"
 #include "shell/form_table.h"
 #include "shell/help_window.h"
 #include "shell/load_files.h"
 #include "shell/rows/form6_row.h"
 #include "shell/rows/form8_row.h"
+#include "shell/unsaved_work.h"
 
 namespace kvr {
 
@@ -32,10 +40,28 @@ namespace {
 constexpr int kMainHelpContext = 10;
 constexpr int kFilesHelpContext = 105;
 
+// A menu caption with its mnemonic: "Form 2 ..." gets Alt+2, the two Form 1
+// items the first letter of the word after "Form 1".
+QString formMnemonic(const QString& caption) {
+    QString text = caption;
+    if (text.startsWith("Form 1 "))
+        text.insert(7, '&');
+    else if (text.startsWith("Form "))
+        text.insert(5, '&');
+    return text;
+}
+
 }  // namespace
 
 TKVRForm::TKVRForm(AppState& state, QWidget* parent)
-    : QMainWindow(parent), state_(state), ui_(this), printer_(state) {
+    : QMainWindow(parent),
+      state_(state),
+      ui_(this),
+      printer_(state),
+      preview_(printer_, state.pageGrid, state.printPreview, this),
+      startUpCheck_(preview_, state, StartUpTextCheck::Mode::Ask) {
+    state_.printPreview =
+        ReadDesktopSettings(SettingsFolder(state_.applicationFolder)).printPreview;
     setWindowTitle("KVR Forms");
     resize(544, 375);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -45,6 +71,54 @@ TKVRForm::TKVRForm(AppState& state, QWidget* parent)
     InstallHelpKey(this, kMainHelpContext, ui_);
     createDialogs();
     buildMenu();
+    view_ = new TBatchView(this);
+    setCentralWidget(view_);
+    connect(view_, &TBatchView::sampleActivated, this, &TKVRForm::sampleActivated);
+    connect(view_, &TBatchView::formActivated, this,
+            [this](const FormRow* row) { formClick(*row); });
+    batchLabel_ = new QLabel(this);
+    statusBar()->addWidget(batchLabel_, 1);
+    refreshView();
+}
+
+bool TKVRForm::openBatch(const QString& path) {
+    bool restored = false;
+    if (!QFileInfo(path).isFile())
+        ui_.showMessage("File Not Found", path + " could not be opened.", MessageIcon::Information);
+    else
+        RunGuarded(
+            ui_, [&] { restored = RestoreBatch(state_, QFileInfo(path).absoluteFilePath(), ui_); });
+    refreshView();
+    return restored;
+}
+
+void TKVRForm::refreshView() {
+    if (!view_ || !batchLabel_) return;
+    view_->refresh(state_);
+    QString text = state_.batchPath.isEmpty()
+                       ? QString("No batch file")
+                       : "Batch: " + QDir::toNativeSeparators(state_.batchPath);
+    if (state_.files.filesSpecified() && BatchChanged(state_)) text += "  (unsaved changes)";
+    batchLabel_->setText(text);
+}
+
+bool TKVRForm::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) refreshView();
+    return handled;
+}
+
+void TKVRForm::sampleActivated(int position) {
+    if (!state_.files.sampleList || position < 0 ||
+        position >= int(state_.files.sampleList->size()))
+        return;
+    form1Click(false);
+    if (form1Header_->isVisible()) form1Header_->showSample(position);
+}
+
+void TKVRForm::printPreviewClick(bool on) {
+    state_.printPreview = on;
+    WriteDesktopSettings(SettingsFolder(state_.applicationFolder), {on});
 }
 
 TKVRForm::~TKVRForm() = default;
@@ -52,11 +126,11 @@ TKVRForm::~TKVRForm() = default;
 // The dialogs live as long as the main window and keep their contents between uses.
 void TKVRForm::createDialogs() {
     filesDlg_ = new TFilesDlg(
-        state_, ui_, [this] { saveFilesClick(); }, this);
+        state_, ui_, [this] { return kvr::SaveFilesClick(state_, ui_); }, this);
     connect(filesDlg_, &TFilesDlg::finishedLoading, this, &QWidget::show);
     InstallHelpKey(filesDlg_, kFilesHelpContext, ui_);
     form1Header_ = new TForm1Header(state_.form1Header, state_.files, state_.applicationFolder, ui_,
-                                    printer_, this);
+                                    startUpCheck_, this);
     connect(form1Header_, &TForm1Header::exited, this, &QWidget::show);
     form1Header_->setTicPagePrinter(PrintForm1Tic);
     ticForm_ = new TTICForm(state_.tic, state_.form1Header, state_.files, ui_, form1Header_);
@@ -98,46 +172,55 @@ void TKVRForm::createDialogs() {
 
 void TKVRForm::buildMenu() {
     QMenuBar* bar = menuBar();
-    QMenu* dataFiles = bar->addMenu("Data Files");
-    dataFiles->addAction("Load Files", this, &TKVRForm::openClick);
-    dataFiles->addAction("Save Batch", this, &TKVRForm::saveFilesClick);
-    dataFiles->addAction("Restore Batch", this, &TKVRForm::restoreFilesClick);
+    QMenu* dataFiles = bar->addMenu("&Data Files");
+    dataFiles->addAction("&Load Files", this, &TKVRForm::openClick);
+    dataFiles->addAction("&Save Batch", this, &TKVRForm::saveFilesClick);
+    dataFiles->addAction("&Restore Batch", this, &TKVRForm::restoreFilesClick);
 
-    QMenu* forms = bar->addMenu("Forms");
+    QMenu* forms = bar->addMenu("F&orms");
     for (const FormRow& row : FormTable()) {
-        QAction* item = forms->addAction(row.menuCaption, this, [this, &row] { formClick(row); });
+        QAction* item =
+            forms->addAction(formMnemonic(row.menuCaption), this, [this, &row] { formClick(row); });
         item->setObjectName(row.menuName);
         item->setEnabled(row.built());
     }
     forms->addSeparator();
     forms
-        ->addAction("Print Package", this,
+        ->addAction("Print Pac&kage", this,
                     [this] { PrintPackageClick(state_, printer_, ui_, this); })
         ->setObjectName("PrintPackage1");
-    forms->addAction("Export Form CSV", this, [this] { ExportCsvClick(state_, ui_, this); })
+    forms->addAction("&Export Form CSV", this, [this] { ExportCsvClick(state_, ui_, this); })
         ->setObjectName("ExportFormCsv1");
 
-    QMenu* reports = bar->addMenu("Reports");
-    reports->addAction("Select Printer", this, &TKVRForm::selectPrinter1Click);
-    reports->addAction("QC Summary", this, [this] { QcSummaryClick(state_, ui_, this); })
+    QMenu* reports = bar->addMenu("&Reports");
+    reports->addAction("Select &Printer", this, &TKVRForm::selectPrinter1Click);
+    QAction* preview = reports->addAction("Print Pre&view");
+    preview->setObjectName("PrintPreview");
+    preview->setCheckable(true);
+    preview->setChecked(state_.printPreview);
+    connect(preview, &QAction::toggled, this, &TKVRForm::printPreviewClick);
+    reports->addAction("&QC Summary", this, [this] { QcSummaryClick(state_, ui_, this); })
         ->setObjectName("QCSummary1");
-    bar->addAction("Help", this, &TKVRForm::help1Click);
-    bar->addAction("About", this, &TKVRForm::about1Click);
-    bar->addAction("Exit", this, &QWidget::close);
+    bar->addAction("&Help", this, &TKVRForm::help1Click);
+    bar->addAction("&About", this, &TKVRForm::about1Click);
+    bar->addAction("E&xit", this, &QWidget::close);
 }
 
 void TKVRForm::openClick() {
     hide();
     filesDlg_->refresh();
     filesDlg_->show();
+    filesDlg_->focusFirstButton();
 }
 
 void TKVRForm::saveFilesClick() {
     kvr::SaveFilesClick(state_, ui_);
+    refreshView();
 }
 
 void TKVRForm::restoreFilesClick() {
     kvr::RestoreFilesClick(state_, ui_);
+    refreshView();
 }
 
 void TKVRForm::formClick(const FormRow& row) {
@@ -145,8 +228,11 @@ void TKVRForm::formClick(const FormRow& row) {
         form1Click(row.scope == PrintScope::EachSampleWithTics);
         return;
     }
-    FormRun run{state_, dialogs_, printer_, ui_};
+    startUpCheck_.setForm(&row);
+    FormRun run{state_, dialogs_, startUpCheck_, ui_};
     RunForm(row, run);
+    startUpCheck_.setForm(nullptr);
+    refreshView();
 }
 
 void TKVRForm::form1Click(bool ticMode) {

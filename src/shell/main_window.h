@@ -5,10 +5,13 @@
 
 #include "platform/qt_ui.h"
 #include "shell/app_state.h"
+#include "shell/print_preview.h"
 #include "shell/printer_choice.h"
 #include "shell/qt_form_dialogs.h"
+#include "shell/start_up_texts.h"
 
 class QAction;
+class QLabel;
 
 namespace kvr {
 
@@ -16,6 +19,7 @@ struct FormRow;
 class TAboutBox;
 class TChkCalForm;
 class TARTSummForm;
+class TBatchView;
 class TFilesDlg;
 class TForm1Header;
 class TTICForm;
@@ -34,8 +38,17 @@ class TKVRForm : public QMainWindow {
 
     QtUi& ui() { return ui_; }
 
+    // A batch given when the program starts (a file manager's open): restored,
+    // or its message shown and the program starts empty.
+    bool openBatch(const QString& path);
+    TBatchView* batchView() const { return view_; }
+    // Shows what the state holds now: the batch view and the status bar.
+    void refreshView();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Back from a dialog or a command: the view shows what changed.
+    bool event(QEvent* event) override;
 
   private:
     void createDialogs();
@@ -68,6 +81,13 @@ class TKVRForm : public QMainWindow {
     TARTSummForm* artSummDlg_;
     TAboutBox* aboutBox_;
     bool exiting_ = false;
+
+    void printPreviewClick(bool on);
+    void sampleActivated(int position);
+    PreviewPrintTarget preview_;
+    StartUpTextCheck startUpCheck_;
+    TBatchView* view_ = nullptr;
+    QLabel* batchLabel_ = nullptr;
 };
 
 }  // namespace kvr

@@ -19,6 +19,11 @@ QPrinter& PrinterChoice::printer() {
     return *canvas_->qprinter();
 }
 
+PainterCanvas& PrinterChoice::canvas() {
+    printer();
+    return *canvas_;
+}
+
 int PrinterChoice::currentPrinterIndex() {
     return static_cast<int>(QPrinterInfo::availablePrinterNames().indexOf(printer().printerName()));
 }

@@ -29,6 +29,9 @@ class PrinterChoice : public PrintTarget {
     // print, so that no print writes over an earlier one unasked.
     Page* preparePage(Ui& ui) override;
 
+    // The chosen printer's canvas, opened when first needed.
+    PainterCanvas& canvas();
+
     // The current printer's index in the system's printer list, -1 when it has none.
     int currentPrinterIndex();
 

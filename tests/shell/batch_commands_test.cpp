@@ -52,13 +52,13 @@ TEST(SaveBatch, ExitStaysAfterAFailedSaveOnly) {
     EXPECT_TRUE(f.ui.questions.empty());
     f.loadExample();
     f.state.files.sampleList->at(1).field(labName) = "Smith; Jones";
-    f.ui.answers = {true, false, true};
+    f.ui.threeWayAnswers = {Answer::Yes, Answer::No, Answer::Yes};
     f.ui.savePicks.push_back({true, f.folder.path("b.kvf")});
     EXPECT_FALSE(OfferToSave(f.state, f.ui));
     EXPECT_TRUE(f.lastMessage().text.startsWith("Batch file could not be saved: "));
     EXPECT_FALSE(QFile::exists(f.folder.path("b.kvf")));
-    EXPECT_TRUE(OfferToSave(f.state, f.ui));  // No: the program may end
-    EXPECT_TRUE(OfferToSave(f.state, f.ui));  // Yes, then the save dialog cancelled
+    EXPECT_TRUE(OfferToSave(f.state, f.ui));   // No: the program may end
+    EXPECT_FALSE(OfferToSave(f.state, f.ui));  // Yes, then the save dialog cancelled: stay
 }
 
 TEST(RestoreBatch, AsksFirstOnlyWithASampleListAndSwapsInTheWholeBatch) {
@@ -72,10 +72,14 @@ TEST(RestoreBatch, AsksFirstOnlyWithASampleListAndSwapsInTheWholeBatch) {
     EXPECT_EQ(f.state.files.sampleList->at(1).field(labName), "Lakeside Environmental Laboratory");
     EXPECT_EQ(f.state.files.sampleList->at(1).ticList->size(), 2u);
 
-    // A refused batch leaves everything as it was.
+    // A refused batch leaves everything as it was. The batch is as restored:
+    // no question until it changes.
     const QString notBatch = f.folder.write("x.kvf", "kvrforms\n");
     f.ui.openPicks.push_back({true, {notBatch}, 4});
-    f.ui.answers = {false};
+    RestoreFilesClick(f.state, f.ui);
+    EXPECT_TRUE(f.ui.questions.empty());
+    f.state.files.sampleList->at(1).field(labName) = "Hillside";
+    f.ui.openPicks.push_back({true, {notBatch}, 4});
     RestoreFilesClick(f.state, f.ui);
     EXPECT_EQ(f.ui.questions.size(), 1u);
     EXPECT_EQ(f.lastMessage().title, "Improper File Type");

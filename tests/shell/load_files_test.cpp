@@ -77,15 +77,19 @@ TEST(OpenFiles, UsesTheFolderAndFilterOfTheKind) {
 TEST(ClearAll, AsksOnlyWhileASampleListExists) {
     Fixture f;
     int saves = 0;
-    ClearAll(f.state, f.ui, [&] { ++saves; });
+    const auto save = [&] {
+        ++saves;
+        return SaveOutcome::Saved;
+    };
+    ClearAll(f.state, f.ui, save);
     EXPECT_TRUE(f.ui.questions.empty());
 
     f.pick({f.folder.write("a.prn", report("A"))});
     OpenFiles(f.state, f.ui, FileKind::Quant);
     BuildSampleList(f.state.files, f.ui);
     f.state.initCalConfirmed = true;
-    f.ui.answers = {true};
-    ClearAll(f.state, f.ui, [&] { ++saves; });
+    f.ui.threeWayAnswers = {Answer::Yes};
+    ClearAll(f.state, f.ui, save);
     ASSERT_EQ(f.ui.questions.size(), 1u);
     EXPECT_EQ(f.ui.questions[0].text,
               "There is file information which may\nneed to be saved. Save it now?");

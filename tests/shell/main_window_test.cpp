@@ -22,7 +22,7 @@ QAction* menuItem(QMainWindow& window, const QString& caption) {
     for (QAction* top : window.menuBar()->actions()) {
         if (!top->menu()) continue;
         for (QAction* item : top->menu()->actions())
-            if (item->text() == caption) return item;
+            if (QString(item->text()).remove('&') == caption) return item;
     }
     return nullptr;
 }

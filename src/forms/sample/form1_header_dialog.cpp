@@ -76,6 +76,16 @@ bool isDateField(int index) {
     return index == dateReceived || index == dateAnalyzed;
 }
 
+// A header edit is wide enough for a laboratory's name, and grows with a
+// longer text, so that its whole value shows.
+void fitWholeText(QLineEdit* edit) {
+    const QFontMetrics metrics(edit->font());
+    const int frame = 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const int base = metrics.horizontalAdvance(QString(26, QLatin1Char('n')));
+    const int text = metrics.horizontalAdvance(edit->text()) + metrics.averageCharWidth() * 2;
+    edit->setMinimumWidth(std::max(base, std::min(text, base * 3)) + frame);
+}
+
 // Focus that comes and goes with the window's activation or a drop-down list
 // is no entering or leaving of a control.
 bool movesBetweenControls(const QEvent* event) {
@@ -209,6 +219,10 @@ QWidget* TForm1Header::makeControl(int index) {
     } else {
         auto* edit = isDateField(index) ? MakeDateBox(this, name) : MakeFieldEdit(this, name);
         connect(edit, &QLineEdit::textChanged, this, [this, index] { controlEdited(index); });
+        if (!isDateField(index)) {
+            fitWholeText(edit);
+            connect(edit, &QLineEdit::textChanged, edit, [edit] { fitWholeText(edit); });
+        }
         widget = edit;
     }
     widget->installEventFilter(this);
@@ -225,6 +239,11 @@ void TForm1Header::showInMode(Form1Mode mode) {
     show();
     raise();
     activateWindow();
+}
+
+void TForm1Header::showSample(int sample) {
+    SelectSample(entries(), files_, sample);
+    refresh();
 }
 
 void TForm1Header::reset() {

@@ -30,6 +30,8 @@ class TForm1Header : public QDialog {
 
     // Sets the mode with its caption and shows the dialog.
     void showInMode(Form1Mode mode);
+    // Selects the sample, as its selector combos do.
+    void showSample(int sample);
     // The data file set was cleared: empty selector lists and controls.
     void reset();
     // What "Print Form" prints in TIC mode.

@@ -1,0 +1,148 @@
+#include "shell/batch_view.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/paths.h"
+#include "shell/form_readiness.h"
+#include "shell/form_table.h"
+
+namespace kvr {
+
+namespace {
+
+QTreeWidget* makeList(const QStringList& columns, QWidget* parent) {
+    auto* list = new QTreeWidget(parent);
+    list->setColumnCount(int(columns.size()));
+    list->setHeaderLabels(columns);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAlternatingRowColors(true);
+    list->header()->setStretchLastSection(true);
+    return list;
+}
+
+QWidget* titled(const QString& title, QWidget* list, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* label = new QLabel(title, box);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    layout->addWidget(label);
+    layout->addWidget(list);
+    return box;
+}
+
+QString fileText(const QString& path) {
+    return path.trimmed().isEmpty() ? QString("(none)") : NamePart(path.trimmed());
+}
+
+void fitColumns(QTreeWidget* list) {
+    for (int c = 0; c + 1 < list->columnCount(); ++c) list->resizeColumnToContents(c);
+}
+
+}  // namespace
+
+TBatchView::TBatchView(QWidget* parent) : QWidget(parent) {
+    samples_ = makeList({"Sample", "Lab File ID", "Analyzed", "TICs"}, this);
+    samples_->setToolTip("Double-click a sample to open its Form 1 header.");
+    samples_->setObjectName("SampleList");
+    reports_ = makeList({"Report", "File"}, this);
+    reports_->setObjectName("ReportList");
+    forms_ = makeList({"Form"}, this);
+    forms_->setHeaderHidden(true);
+    forms_->setObjectName("FormList");
+    forms_->setToolTip("Double-click a form to print it.");
+    // Each form on two lines, its title and whether it prints.
+    forms_->setUniformRowHeights(false);
+
+    auto* left = new QSplitter(Qt::Vertical, this);
+    left->addWidget(titled("Samples", samples_, left));
+    left->addWidget(titled("Reports", reports_, left));
+    left->setStretchFactor(0, 3);
+    left->setStretchFactor(1, 2);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(left);
+    split->addWidget(titled("Forms", forms_, split));
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    split->setSizes({330, 204});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(split);
+
+    // Emitted once the double click is handled: the command it starts may
+    // refresh the view, which replaces the item clicked.
+    connect(samples_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        const int position = samples_->indexOfTopLevelItem(item);
+        QMetaObject::invokeMethod(
+            this, [this, position] { emit sampleActivated(position); }, Qt::QueuedConnection);
+    });
+    connect(forms_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        const int row = forms_->indexOfTopLevelItem(item);
+        if (row < 0 || row >= int(FormTable().size())) return;
+        const FormRow* form = &FormTable()[size_t(row)];
+        QMetaObject::invokeMethod(
+            this, [this, form] { emit formActivated(form); }, Qt::QueuedConnection);
+    });
+}
+
+void TBatchView::refresh(const AppState& state) {
+    const DataFileSet& files = state.files;
+    samples_->clear();
+    if (files.sampleList) {
+        for (size_t i = 0; i < files.sampleList->size(); ++i) {
+            const SampleRecord& record = files.sampleList->at(i);
+            QString name = record.field(zrtSampleNo);
+            if (i == 0 && files.hasLabBlank()) name += " (blank)";
+            const int tics = record.ticList ? int(record.ticList->size()) : 0;
+            auto* item = new QTreeWidgetItem(
+                samples_, {name, record.field(labFileId), record.field(dateAnalyzed).trimmed(),
+                           QString::number(tics)});
+            item->setToolTip(0, record.fileName);
+        }
+    } else {
+        // Reports named, but the sample list not built yet (Load Files' OK builds it).
+        const QStringList named =
+            (files.hasLabBlank() ? QStringList{files.LabBlankEdit} : QStringList()) +
+            files.QFilesList;
+        for (const QString& path : named) {
+            auto* item = new QTreeWidgetItem(samples_, {NamePart(path), "", "not loaded", ""});
+            item->setToolTip(0, path);
+        }
+    }
+    fitColumns(samples_);
+
+    reports_->clear();
+    const struct {
+        const char* what;
+        const QString& path;
+    } reports[] = {{"Lab blank", files.LabBlankEdit},
+                   {"Calibration", files.CalibEdit},
+                   {"Check calibration", files.CheckCalEdit}};
+    for (const auto& report : reports) {
+        auto* item = new QTreeWidgetItem(reports_, {report.what, fileText(report.path)});
+        item->setToolTip(1, report.path);
+    }
+    fitColumns(reports_);
+
+    forms_->clear();
+    for (const FormRow& row : FormTable()) {
+        const FormReadiness readiness = ReadinessOf(row, state);
+        auto* item =
+            new QTreeWidgetItem(forms_, {QString(row.title) + "\n" + readiness.describe()});
+        item->setToolTip(
+            0, QString(row.menuCaption) + "\n" +
+                   (readiness.detail.isEmpty() ? readiness.describe() : readiness.detail));
+        if (!readiness.ready()) item->setForeground(0, QBrush(QColor(160, 40, 0)));
+    }
+    fitColumns(forms_);
+}
+
+}  // namespace kvr

@@ -1,0 +1,42 @@
+#include "shell/desktop_settings.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace kvr {
+
+namespace {
+
+QString settingsFile(const QString& folder) {
+    return folder + "KVRsettings.txt";
+}
+
+}  // namespace
+
+DesktopSettings ReadDesktopSettings(const QString& settingsFolder) {
+    DesktopSettings settings;
+    QFile file(settingsFile(settingsFolder));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return settings;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0) continue;
+        const QString name = line.left(equals).trimmed();
+        const QString value = line.mid(equals + 1).trimmed();
+        if (name == "printPreview") settings.printPreview = value == "1";
+    }
+    return settings;
+}
+
+bool WriteDesktopSettings(const QString& settingsFolder, const DesktopSettings& settings) {
+    QSaveFile file(settingsFile(settingsFolder));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+    QTextStream out(&file);
+    out << "printPreview=" << (settings.printPreview ? "1" : "0") << "\n";
+    out.flush();
+    return file.commit();
+}
+
+}  // namespace kvr
