@@ -1,5 +1,6 @@
 #include "forms/calibration/form5_printer.h"
 
+#include "forms/laboratory_fields.h"
 #include "print/print_document.h"
 
 namespace kvr {
@@ -16,20 +17,15 @@ constexpr double kSampleRight = 7.25;
 // Header values beyond the sample's own fields.
 enum TuneValue { TuneFile = kHeaderFieldCount, TuneDate, TuneTime };
 
-constexpr LabelledFieldLayout kHeaderFields[] = {
-    {"Lab Name:", labName, 0.9, 1.525, 2.3},
-    {"Contract:", contract, 4.8, 1.525, 2.1},
-    {"Lab Code:", labCode, 0.9, 1.8, 0.575},
-    {"Case No.:", caseNo, 2.45, 1.8, 0.5},
-    {"Mod. Ref No.:", modRefNo, 3.9, 1.8, 0.7},
-    {"SDG No.:", sdgNo, 5.8, 1.8, 1.05},
-    {"Lab File ID:", TuneFile, 0.9, 2.075, 2.2},
-    {"BFB Injection Date:", TuneDate, 4.8, 2.075, 1.5},
-    {"Instrument ID:", instrumentId, 0.9, 2.35, 2.05},
-    {"BFB Injection Time:", TuneTime, 4.8, 2.35, 1.5},
-    {"GC Column:", gcColumn, 0.9, 2.625, 1.0},
-    {"ID:", columnId, 2.85, 2.625, 0.725},
-};
+constexpr auto kHeaderFields =
+    WithLaboratoryFields(1.525, std::to_array<LabelledFieldLayout>({
+                                    {"Lab File ID:", TuneFile, 0.9, 2.075, 2.2},
+                                    {"BFB Injection Date:", TuneDate, 4.8, 2.075, 1.5},
+                                    {"Instrument ID:", instrumentId, 0.9, 2.35, 2.05},
+                                    {"BFB Injection Time:", TuneTime, 4.8, 2.35, 1.5},
+                                    {"GC Column:", gcColumn, 0.9, 2.625, 1.0},
+                                    {"ID:", columnId, 2.85, 2.625, 0.725},
+                                }));
 
 constexpr const char* kTitleLines[] = {"VOLATILE ORGANIC INSTRUMENT", "PERFORMANCE CHECK",
                                        "BROMOFLUOROBENZENE (BFB)"};

@@ -1,5 +1,6 @@
 #include "forms/calibration/form6_printer.h"
 
+#include "forms/laboratory_fields.h"
 #include "print/print_document.h"
 
 namespace kvr {
@@ -10,24 +11,19 @@ namespace {
 enum DateValue { startDate = 100, endDate, startTime, endTime };
 
 // Portrait y positions; landscape pages stand 0.4 inch higher.
-constexpr LabelledFieldLayout kHeaderFields[] = {
-    {"Lab Name:", labName, 0.9, 1.425, 2.3},
-    {"Contract:", contract, 4.8, 1.425, 2.1},
-    {"Lab Code:", labCode, 0.9, 1.7, 0.575},
-    {"Case No.:", caseNo, 2.45, 1.7, 0.5},
-    {"Mod. Ref No.:", modRefNo, 3.9, 1.7, 0.7},
-    {"SDG No.:", sdgNo, 5.8, 1.7, 1.05},
-    {"Instrument ID:", instrumentId, 0.9, 1.975, 2.1},
-    {"Calibration Date(s):", startDate, 4.5, 1.975, 0.8},
-    {"", endDate, 6.7, 1.975, 0.8},
-    {"Heated Purge: (Y/N)", heatedPurge, 0.9, 2.25, 1.75},
-    {"Calibration Time(s):", startTime, 4.5, 2.25, 0.8},
-    {"", endTime, 6.7, 2.25, 0.8},
-    {"Purge Volume:", purgeVolume, 0.9, 2.525, 2.05},
-    {"GC Column:", gcColumn, 0.9, 2.8, 1.0},
-    {"ID:", columnId, 2.85, 2.8, 0.725},
-    {"Length:", columnLength, 4.65, 2.8, 0.8},
-};
+constexpr auto kHeaderFields =
+    WithLaboratoryFields(1.425, std::to_array<LabelledFieldLayout>({
+                                    {"Instrument ID:", instrumentId, 0.9, 1.975, 2.1},
+                                    {"Calibration Date(s):", startDate, 4.5, 1.975, 0.8},
+                                    {"", endDate, 6.7, 1.975, 0.8},
+                                    {"Heated Purge: (Y/N)", heatedPurge, 0.9, 2.25, 1.75},
+                                    {"Calibration Time(s):", startTime, 4.5, 2.25, 0.8},
+                                    {"", endTime, 6.7, 2.25, 0.8},
+                                    {"Purge Volume:", purgeVolume, 0.9, 2.525, 2.05},
+                                    {"GC Column:", gcColumn, 0.9, 2.8, 1.0},
+                                    {"ID:", columnId, 2.85, 2.8, 0.725},
+                                    {"Length:", columnLength, 4.65, 2.8, 0.8},
+                                }));
 constexpr double kLandscapeRaise = 0.4;
 
 constexpr double kTableLeft = 0.9;

@@ -1,5 +1,6 @@
 #include "forms/continuing/form7_printer.h"
 
+#include "forms/laboratory_fields.h"
 #include "platform/conversion.h"
 #include "print/print_document.h"
 
@@ -29,28 +30,23 @@ enum DialogValue {
     lastStandardTime,
 };
 
-constexpr LabelledFieldLayout kHeaderFields[] = {
-    {"Lab Name:", labName, 0.9, 1.425, 2.3},
-    {"Contract:", contract, 4.8, 1.425, 2.1},
-    {"Lab Code:", labCode, 0.9, 1.7, 0.575},
-    {"Case No.:", caseNo, 2.45, 1.7, 0.5},
-    {"Mod. Ref No.:", modRefNo, 3.9, 1.7, 0.7},
-    {"SDG No.:", sdgNo, 5.8, 1.7, 1.05},
-    {"Instrument ID:", instrumentId, 0.9, 1.975, 2.1},
-    {"Calibration Date:", calibrationDate, 4.5, 1.975, 0.65},
-    {"Time:", calibrationTime, 6.4, 1.975, 0.65},
-    {"Lab File ID:", standardLabFileId, 0.9, 2.25, 2.25},
-    {"Init. Calib. Date(s):", firstStandardDate, 4.5, 2.25, 0.8},
-    {"", lastStandardDate, 6.7, 2.25, 0.8},
-    {"ZRT Sample No. (VSTD#####):", standardSampleNo, 0.9, 2.525, 1.1},
-    {"Init. Calib. Time(s):", firstStandardTime, 4.5, 2.525, 0.8},
-    {"", lastStandardTime, 6.7, 2.525, 0.8},
-    {"Heated Purge: (Y/N)", heatedPurge, 0.9, 2.8, 0.65},
-    {"GC Column:", gcColumn, 2.95, 2.8, 1.0},
-    {"ID:", columnId, 4.9, 2.8, 0.5},
-    {"Length:", columnLength, 6.225, 2.8, 0.5},
-    {"Purge Volume:", purgeVolume, 0.9, 3.075, 2.05},
-};
+constexpr auto kHeaderFields = WithLaboratoryFields(
+    1.425, std::to_array<LabelledFieldLayout>({
+               {"Instrument ID:", instrumentId, 0.9, 1.975, 2.1},
+               {"Calibration Date:", calibrationDate, 4.5, 1.975, 0.65},
+               {"Time:", calibrationTime, 6.4, 1.975, 0.65},
+               {"Lab File ID:", standardLabFileId, 0.9, 2.25, 2.25},
+               {"Init. Calib. Date(s):", firstStandardDate, 4.5, 2.25, 0.8},
+               {"", lastStandardDate, 6.7, 2.25, 0.8},
+               {"ZRT Sample No. (VSTD#####):", standardSampleNo, 0.9, 2.525, 1.1},
+               {"Init. Calib. Time(s):", firstStandardTime, 4.5, 2.525, 0.8},
+               {"", lastStandardTime, 6.7, 2.525, 0.8},
+               {"Heated Purge: (Y/N)", heatedPurge, 0.9, 2.8, 0.65},
+               {"GC Column:", gcColumn, 2.95, 2.8, 1.0},
+               {"ID:", columnId, 4.9, 2.8, 0.5},
+               {"Length:", columnLength, 6.225, 2.8, 0.5},
+               {"Purge Volume:", purgeVolume, 0.9, 3.075, 2.05},
+           }));
 
 QString roundedOrAsRead(const QString& text) {
     try {

@@ -1,5 +1,6 @@
 #include "forms/continuing/form8_printer.h"
 
+#include "forms/laboratory_fields.h"
 #include "print/print_document.h"
 
 namespace kvr {
@@ -22,24 +23,19 @@ enum DialogValue {
     analysisTime,
 };
 
-constexpr LabelledFieldLayout kHeaderFields[] = {
-    {"Lab Name:", labName, 0.9, 1.425, 2.3},
-    {"Contract:", contract, 4.8, 1.425, 2.1},
-    {"Lab Code:", labCode, 0.9, 1.7, 0.575},
-    {"Case No.:", caseNo, 2.45, 1.7, 0.5},
-    {"Mod. Ref No.:", modRefNo, 3.9, 1.7, 0.7},
-    {"SDG No.:", sdgNo, 5.8, 1.7, 1.05},
-    {"GC Column:", gcColumn, 0.9, 1.975, 1.0},
-    {"ID:", columnId, 2.85, 1.975, 0.725},
-    {"Init. Calib. Date(s):", calStart, 4.8, 1.975, 0.7},
-    {"", calEnd, 6.7, 1.975, 0.7},
-    {"ZRT Sample No. (VSTD#####):", standardSample, 0.9, 2.25, 1.05},
-    {"Date Analyzed:", analysisDate, 4.8, 2.25, 1.7},
-    {"Lab File ID (Standard)", standardLabFile, 0.9, 2.525, 1.6},
-    {"Time Analyzed:", analysisTime, 4.8, 2.525, 1.7},
-    {"Instrument ID:", instrumentId, 0.9, 2.8, 2.05},
-    {"Heated Purge: (Y/N)", heatedPurge, 4.8, 2.8, 1.45},
-};
+constexpr auto kHeaderFields = WithLaboratoryFields(
+    1.425, std::to_array<LabelledFieldLayout>({
+               {"GC Column:", gcColumn, 0.9, 1.975, 1.0},
+               {"ID:", columnId, 2.85, 1.975, 0.725},
+               {"Init. Calib. Date(s):", calStart, 4.8, 1.975, 0.7},
+               {"", calEnd, 6.7, 1.975, 0.7},
+               {"ZRT Sample No. (VSTD#####):", standardSample, 0.9, 2.25, 1.05},
+               {"Date Analyzed:", analysisDate, 4.8, 2.25, 1.7},
+               {"Lab File ID (Standard)", standardLabFile, 0.9, 2.525, 1.6},
+               {"Time Analyzed:", analysisTime, 4.8, 2.525, 1.7},
+               {"Instrument ID:", instrumentId, 0.9, 2.8, 2.05},
+               {"Heated Purge: (Y/N)", heatedPurge, 4.8, 2.8, 1.45},
+           }));
 
 // Per internal standard: where its area and RT end, and their "#" marks.
 struct StandardColumns {

@@ -1,6 +1,7 @@
 #include "forms/sample/form1_printer.h"
 
 #include "data/quant_report.h"
+#include "forms/laboratory_fields.h"
 #include "forms/sample/compound_row.h"
 #include "platform/text_reader.h"
 #include "print/print_document.h"
@@ -18,29 +19,24 @@ constexpr double kHeadingBottom = 4.25;
 constexpr double kNameWidth = 2.6;
 constexpr double kBlankRowHeight = 0.206;
 
-constexpr LabelledFieldLayout kHeaderFields[] = {
-    {"Lab Name:", labName, 0.9, 1.425, 2.3},
-    {"Contract:", contract, 4.8, 1.425, 2.1},
-    {"Lab Code:", labCode, 0.9, 1.7, 0.575},
-    {"Case No.:", caseNo, 2.45, 1.7, 0.5},
-    {"Mod. Ref No.:", modRefNo, 3.9, 1.7, 0.7},
-    {"SDG No.:", sdgNo, 5.8, 1.7, 1.05},
-    {"Matrix: (SOIL/SED/WATER)", matrix, 0.9, 2.025, 1.225},
-    {"Lab Sample ID:", labSampleId, 4.8, 2.025, 1.7},
-    {"Sample wt/vol:", sampleWtVol, 0.9, 2.3, 0.725},
-    {"(g/mL)", wtVolUnits, 2.75, 2.3, 0.65},
-    {"Lab File ID:", labFileId, 4.8, 2.3, 1.9},
-    {"Level: (TRACE/LOW/MED)", level, 0.9, 2.575, 1.25},
-    {"Date Received:", dateReceived, 4.8, 2.575, 1.75},
-    {"% Moisture: not dec.", percentMoisture, 0.9, 2.85, 1.725},
-    {"Date Analyzed:", dateAnalyzed, 4.8, 2.85, 1.7},
-    {"GC Column:", gcColumn, 0.9, 3.15, 1.0},
-    {"ID:", columnId, 2.85, 3.15, 0.725},
-    {"Dilution Factor:", dilutionFactor, 4.8, 3.15, 1.675},
-    {"Soil Extract Volume:", soilExtractVolume, 0.9, 3.425, 1.7},
-    {"Soil Aliquot Volume:", soilAliquotVolume, 4.8, 3.425, 1.0},
-    {"Purge Volume:", purgeVolume, 0.9, 3.7, 2.05},
-};
+constexpr auto kHeaderFields =
+    WithLaboratoryFields(1.425, std::to_array<LabelledFieldLayout>({
+                                    {"Matrix: (SOIL/SED/WATER)", matrix, 0.9, 2.025, 1.225},
+                                    {"Lab Sample ID:", labSampleId, 4.8, 2.025, 1.7},
+                                    {"Sample wt/vol:", sampleWtVol, 0.9, 2.3, 0.725},
+                                    {"(g/mL)", wtVolUnits, 2.75, 2.3, 0.65},
+                                    {"Lab File ID:", labFileId, 4.8, 2.3, 1.9},
+                                    {"Level: (TRACE/LOW/MED)", level, 0.9, 2.575, 1.25},
+                                    {"Date Received:", dateReceived, 4.8, 2.575, 1.75},
+                                    {"% Moisture: not dec.", percentMoisture, 0.9, 2.85, 1.725},
+                                    {"Date Analyzed:", dateAnalyzed, 4.8, 2.85, 1.7},
+                                    {"GC Column:", gcColumn, 0.9, 3.15, 1.0},
+                                    {"ID:", columnId, 2.85, 3.15, 0.725},
+                                    {"Dilution Factor:", dilutionFactor, 4.8, 3.15, 1.675},
+                                    {"Soil Extract Volume:", soilExtractVolume, 0.9, 3.425, 1.7},
+                                    {"Soil Aliquot Volume:", soilAliquotVolume, 4.8, 3.425, 1.0},
+                                    {"Purge Volume:", purgeVolume, 0.9, 3.7, 2.05},
+                                }));
 
 struct UnitText {
     const char* text;

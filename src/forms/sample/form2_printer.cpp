@@ -1,5 +1,6 @@
 #include "forms/sample/form2_printer.h"
 
+#include "forms/laboratory_fields.h"
 #include "forms/sample/sample_form_data.h"
 #include "platform/paths.h"
 #include "print/print_document.h"
@@ -14,15 +15,10 @@ constexpr double kTableTop = 2.2;
 constexpr double kSlotPitch = 0.8;
 constexpr double kColumnLines[] = {0.9, 2.0, 2.8, 3.6, 4.4, 5.2, 6.0, 6.8, 7.6};
 
-constexpr LabelledFieldLayout kHeaderFields[] = {
-    {"Lab Name:", labName, 0.9, 1.425, 2.3},
-    {"Contract:", contract, 4.8, 1.425, 2.1},
-    {"Lab Code:", labCode, 0.9, 1.7, 0.575},
-    {"Case No.:", caseNo, 2.45, 1.7, 0.5},
-    {"Mod. Ref No.:", modRefNo, 3.9, 1.7, 0.7},
-    {"SDG No.:", sdgNo, 5.8, 1.7, 1.05},
-    {"Level: (TRACE/MED/LOW)", level, 0.9, 1.975, 1.25},
-};
+constexpr auto kHeaderFields =
+    WithLaboratoryFields(1.425, std::to_array<LabelledFieldLayout>({
+                                    {"Level: (TRACE/MED/LOW)", level, 0.9, 1.975, 1.25},
+                                }));
 
 // Where the print stands.
 struct Position {

@@ -1,5 +1,6 @@
 #include "forms/sample/form4_printer.h"
 
+#include "forms/laboratory_fields.h"
 #include "forms/sample/sample_form_data.h"
 #include "platform/conversion.h"
 #include "print/print_document.h"
@@ -14,22 +15,17 @@ constexpr double kTableTop = 3.35;
 constexpr double kColumnLines[] = {1.75, 3.0, 4.25, 5.5, 6.75};
 constexpr qint64 kWindowSeconds = 12 * 3600;
 
-constexpr LabelledFieldLayout kHeaderFields[] = {
-    {"Lab Name:", labName, 0.9, 1.425, 2.3},
-    {"Contract:", contract, 4.8, 1.425, 2.1},
-    {"Lab Code:", labCode, 0.9, 1.7, 0.575},
-    {"Case No.:", caseNo, 2.45, 1.7, 0.5},
-    {"Mod. Ref No.:", modRefNo, 3.9, 1.7, 0.7},
-    {"SDG No.:", sdgNo, 5.8, 1.7, 1.05},
-    {"Lab File ID:", labFileId, 0.9, 1.975, 2.2},
-    {"Lab Sample ID:", labSampleId, 4.8, 1.975, 1.7},
-    {"Instrument ID:", instrumentId, 0.9, 2.25, 2.05},
-    {"Matrix: (SOIL/SED/WATER)", matrix, 0.9, 2.525, 1.15},
-    {"Level: (TRACE/LOW/MED)", level, 0.9, 2.8, 1.2},
-    {"GC Column:", gcColumn, 0.9, 3.075, 1.0},
-    {"ID:", columnId, 2.85, 3.075, 0.725},
-    {"Heated Purge: (Y/N)", heatedPurge, 4.8, 3.075, 1.45},
-};
+constexpr auto kHeaderFields =
+    WithLaboratoryFields(1.425, std::to_array<LabelledFieldLayout>({
+                                    {"Lab File ID:", labFileId, 0.9, 1.975, 2.2},
+                                    {"Lab Sample ID:", labSampleId, 4.8, 1.975, 1.7},
+                                    {"Instrument ID:", instrumentId, 0.9, 2.25, 2.05},
+                                    {"Matrix: (SOIL/SED/WATER)", matrix, 0.9, 2.525, 1.15},
+                                    {"Level: (TRACE/LOW/MED)", level, 0.9, 2.8, 1.2},
+                                    {"GC Column:", gcColumn, 0.9, 3.075, 1.0},
+                                    {"ID:", columnId, 2.85, 3.075, 0.725},
+                                    {"Heated Purge: (Y/N)", heatedPurge, 4.8, 3.075, 1.45},
+                                }));
 
 struct Heading {
     const char* first;
