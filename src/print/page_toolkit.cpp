@@ -83,6 +83,16 @@ void Page::drawLabelledFields(std::span<const LabelledFieldLayout> fields,
         drawLabelledField(f.label, valueOf(f.value), f.x, f.y, f.width);
 }
 
+void Page::drawHeadingFrame(double left, double top, double right, double bottom) {
+    drawLine(left, top, right, top);
+    lineToPoint(right, bottom);
+    drawLine(left, top, left, bottom);
+    const int pen = canvas_.penWidth();
+    canvas_.setPenWidth(pen * 2);
+    drawLine(left, bottom, right, bottom);
+    canvas_.setPenWidth(pen);
+}
+
 void Page::wrapText(const QString& text, QStringList& lines, double width) const {
     // Each line is measured only as far as it grows, so a long name costs
     // time in proportion to its length, not to its square.

@@ -51,6 +51,9 @@ class Page {
     // A header block: each field with the value that valueOf gives for its index.
     void drawLabelledFields(std::span<const LabelledFieldLayout> fields,
                             const std::function<QString(int)>& valueOf);
+    // The frame of a table's heading: its top, right and left edges, and its
+    // bottom edge drawn with twice the pen.
+    void drawHeadingFrame(double left, double top, double right, double bottom);
     // Appends the lines into which the text breaks after hyphens so that each
     // is narrower than the width. A piece between hyphens that is too wide by
     // itself gets a line of its own.

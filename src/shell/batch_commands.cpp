@@ -1,9 +1,11 @@
 #include "shell/batch_commands.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "data/batch_file.h"
 #include "platform/paths.h"
+#include "platform/text_reader.h"
 #include "shell/form_table.h"
 #include "shell/load_files.h"
 #include "shell/unsaved_work.h"
@@ -54,6 +56,25 @@ bool RestoreBatch(AppState& state, const QString& path, Ui& ui) {
     RestoreDialogLines(state);
     MarkBatchSaved(state, path);
     return true;
+}
+
+bool RestoreBatchToPrint(AppState& state, const QString& path, Ui& ui) {
+    const auto refuse = [&](const QString& reason) {
+        ui.showMessage("File Not Found", path + " could not be opened: " + reason,
+                       MessageIcon::Error);
+        return false;
+    };
+    // A pipe or a device would be read without end.
+    if (QFileInfo::exists(path) && !IsRegularFile(path)) return refuse("not a regular file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
+    file.close();
+    if (!RestoreBatch(state, path, ui)) return false;
+    if (state.files.filesSpecified()) return true;
+    ui.showMessage("Files Not Specified",
+                   "Please use Data Files|Load Files menu selections\nto specify files.",
+                   MessageIcon::None);
+    return false;
 }
 
 void RestoreFilesClick(AppState& state, Ui& ui) {

@@ -20,6 +20,11 @@ void RestoreFilesClick(AppState& state, Ui& ui);
 // Restores the batch file into the state; false (state untouched) when refused.
 bool RestoreBatch(AppState& state, const QString& path, Ui& ui);
 
+// Restore Batch for a command without windows: a batch that cannot be opened
+// is told (the restore itself passes over it in silence), and so is one that
+// holds no sample list. False then.
+bool RestoreBatchToPrint(AppState& state, const QString& path, Ui& ui);
+
 // Writes the state's batch to the path; false when refused or failed.
 bool WriteBatchFile(const AppState& state, const QString& path, Ui& ui);
 

@@ -145,30 +145,6 @@ bool printForm(const FormRow& row, AppState& state, int sample, Canvas& canvas, 
     return RunForm(row, run);
 }
 
-// Restore Batch without its dialog. A batch that cannot be opened is told
-// here: the restore itself passes over it in silence.
-bool restoreBatch(AppState& state, const QString& path, Ui& ui) {
-    const auto refuse = [&](const QString& reason) {
-        ui.showMessage("File Not Found", path + " could not be opened: " + reason,
-                       MessageIcon::Error);
-        return false;
-    };
-    // A pipe or a device would be read without end.
-    if (QFileInfo::exists(path) && !IsRegularFile(path)) return refuse("not a regular file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
-    file.close();
-    return RestoreBatch(state, path, ui);
-}
-
-bool filesSpecified(const AppState& state, Ui& ui) {
-    if (state.files.filesSpecified()) return true;
-    ui.showMessage("Files Not Specified",
-                   "Please use Data Files|Load Files menu selections\nto specify files.",
-                   MessageIcon::None);
-    return false;
-}
-
 // A position in the sample list, or a ZRT sample number.
 std::optional<int> findSample(const AppState& state, const QString& sample, Ui& ui) {
     const auto& list = *state.files.sampleList;
@@ -258,9 +234,8 @@ int runPrintFromReports(const Options& options, Ui& ui) {
                : kRefused;
 }
 
-// Restores the batch; false, told, when it cannot be printed from.
 bool restoreForPrinting(AppState& state, const Options& options, Ui& ui) {
-    return restoreBatch(state, single(options, "--batch"), ui) && filesSpecified(state, ui);
+    return RestoreBatchToPrint(state, single(options, "--batch"), ui);
 }
 
 int runPrintOne(const FormRow& row, const Options& options, Ui& ui) {

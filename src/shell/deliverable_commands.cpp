@@ -44,26 +44,6 @@ std::optional<QMap<QString, QString>> options(const QStringList& args, qsizetype
     return found;
 }
 
-// The batch restored, its files specified; false, told, otherwise.
-bool restore(AppState& state, const QString& path, Ui& ui) {
-    const auto refuse = [&](const QString& reason) {
-        ui.showMessage("File Not Found", path + " could not be opened: " + reason,
-                       MessageIcon::Error);
-        return false;
-    };
-    // A pipe or a device would be read without end.
-    if (QFileInfo::exists(path) && !IsRegularFile(path)) return refuse("not a regular file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
-    file.close();
-    if (!RestoreBatch(state, path, ui)) return false;
-    if (state.files.filesSpecified()) return true;
-    ui.showMessage("Files Not Specified",
-                   "Please use Data Files|Load Files menu selections\nto specify files.",
-                   MessageIcon::None);
-    return false;
-}
-
 }  // namespace
 
 int RunPrintPackage(const QStringList& args, Ui& ui, QTextStream& out) {
@@ -77,7 +57,7 @@ int RunPrintPackage(const QStringList& args, Ui& ui, QTextStream& out) {
         return kRefused;
     }
     AppState state(ApplicationFolder());
-    if (!restore(state, found->value("--batch"), ui)) return kRefused;
+    if (!RestoreBatchToPrint(state, found->value("--batch"), ui)) return kRefused;
     const PackageResult result = WritePackagePdf(state, found->value("--pdf"), ui);
     if (!result.written) return kRefused;
     out << found->value("--pdf") << Qt::endl;
@@ -88,7 +68,7 @@ int RunCheck(const QStringList& args, Ui& ui, QTextStream& out) {
     const auto found = options(args, 1, {"--batch", "--csv"});
     if (!found || !found->contains("--batch")) return kUsageError;
     AppState state(ApplicationFolder());
-    if (!restore(state, found->value("--batch"), ui)) return kRefused;
+    if (!RestoreBatchToPrint(state, found->value("--batch"), ui)) return kRefused;
     const QcSummary summary = CheckBatch(state, ui);
     for (const QcFlag& flag : summary.flags)
         out << flag.form << '\t' << flag.sample << '\t' << flag.item << '\t' << flag.value << '\t'
@@ -119,7 +99,7 @@ int RunExport(const QStringList& args, Ui& ui, QTextStream& out) {
     const auto found = options(args, 2, {"--batch", target});
     if (!found || found->size() != 2) return kUsageError;
     AppState state(ApplicationFolder());
-    if (!restore(state, found->value("--batch"), ui)) return kRefused;
+    if (!RestoreBatchToPrint(state, found->value("--batch"), ui)) return kRefused;
     if (!all) {
         if (!ExportFormCsv(*row, state, found->value("--csv"), ui)) return kRefused;
         out << found->value("--csv") << Qt::endl;

@@ -58,15 +58,8 @@ QString pageTitle(int pageNumber) {
 }
 
 void drawTableHeading(Page& page, const SampleRecord& record) {
-    Canvas& canvas = page.canvas();
     const double h = charHeight(page);
-    page.drawLine(kTableLeft, kTableTop, kTableRight, kTableTop);
-    page.lineToPoint(kTableRight, kHeadingBottom);
-    page.drawLine(kTableLeft, kTableTop, kTableLeft, kHeadingBottom);
-    const int pen = canvas.penWidth();
-    canvas.setPenWidth(pen * 2);
-    page.drawLine(kTableLeft, kHeadingBottom, kTableRight, kHeadingBottom);
-    canvas.setPenWidth(pen);
+    page.drawHeadingFrame(kTableLeft, kTableTop, kTableRight, kHeadingBottom);
 
     const double middle = 4.075;
     page.drawText("CAS NO.", 1.0, middle - h / 2);

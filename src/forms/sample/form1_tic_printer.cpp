@@ -53,15 +53,8 @@ void drawTicPatches(Page& page, const SampleRecord& record) {
 }
 
 void drawTicHeading(Page& page) {
-    Canvas& canvas = page.canvas();
     const double h = charHeight(page);
-    page.drawLine(kTableLeft, kTableTop, kTableRight, kTableTop);
-    page.lineToPoint(kTableRight, kHeadingBottom);
-    page.drawLine(kTableLeft, kTableTop, kTableLeft, kHeadingBottom);
-    const int pen = canvas.penWidth();
-    canvas.setPenWidth(pen * 2);
-    page.drawLine(kTableLeft, kHeadingBottom, kTableRight, kHeadingBottom);
-    canvas.setPenWidth(pen);
+    page.drawHeadingFrame(kTableLeft, kTableTop, kTableRight, kHeadingBottom);
 
     const double top = 4.0125 - h / 2;
     page.drawText("CAS NO.", 1.0, top);

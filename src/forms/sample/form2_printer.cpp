@@ -48,13 +48,7 @@ double drawTableHeading(Page& page, int columnPage) {
     const double hI = page.charHeight();
     const double bottom = 2.2375 + 2 * hI;
     Canvas& canvas = page.canvas();
-    page.drawLine(kTableLeft, kTableTop, kTableRight, kTableTop);
-    page.lineToPoint(kTableRight, bottom);
-    page.drawLine(kTableLeft, kTableTop, kTableLeft, bottom);
-    const int pen = canvas.penWidth();
-    canvas.setPenWidth(pen * 2);
-    page.drawLine(kTableLeft, bottom, kTableRight, bottom);
-    canvas.setPenWidth(pen);
+    page.drawHeadingFrame(kTableLeft, kTableTop, kTableRight, bottom);
 
     drawCentred(page, "ZRT", 1.45, 2.225);
     drawCentred(page, "SAMPLE NO.", 1.45, 2.225 + hI);

@@ -64,14 +64,7 @@ void drawPageHeader(Page& page, const SampleRecord& blank, int pageNumber, int p
 void drawTableHeading(Page& page) {
     const double hI = page.charHeight();
     const double bottom = 3.3875 + 2 * hI;
-    Canvas& canvas = page.canvas();
-    page.drawLine(kTableLeft, kTableTop, kTableRight, kTableTop);
-    page.lineToPoint(kTableRight, bottom);
-    page.drawLine(kTableLeft, kTableTop, kTableLeft, bottom);
-    const int pen = canvas.penWidth();
-    canvas.setPenWidth(pen * 2);
-    page.drawLine(kTableLeft, bottom, kTableRight, bottom);
-    canvas.setPenWidth(pen);
+    page.drawHeadingFrame(kTableLeft, kTableTop, kTableRight, bottom);
     for (const Heading& heading : kHeadings) {
         drawCentred(page, heading.first, heading.middle, 3.3625);
         drawCentred(page, heading.second, heading.middle, 3.3625 + hI);
