@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTextStream>
+#include <QTimer>
 
 #include "data/paths_file.h"
 #include "shell/app_state.h"
@@ -33,5 +34,8 @@ int main(int argc, char* argv[]) {
     kvr::AppState state(kvr::ApplicationFolder());
     kvr::TKVRForm window(state);
     window.show();
+    // scripts/bench times the start to the first shown window.
+    if (qEnvironmentVariableIsSet("KVR_QUIT_AFTER_SHOW"))
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return QApplication::exec();
 }
