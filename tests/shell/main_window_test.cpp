@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include "shell/files_dialog.h"
+#include "shell/help_window.h"
 #include "test_files.h"
 
 using namespace kvr;
@@ -48,4 +50,23 @@ TEST(MainWindow, LoadFilesGivesTheWindowBackOnlyWithOk) {
         if (button->text() == "OK") button->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(window.isVisible());
+}
+
+// The start does not wait for the help browser: it is made at the first help.
+TEST(MainWindow, TheHelpWindowIsMadeWhenHelpIsFirstAskedFor) {
+    TestFolder folder;
+    AppState state(folder.folder() + "/");
+    TKVRForm window(state);
+    EXPECT_EQ(window.findChild<THelpWindow*>(), nullptr);
+    QAction* help = nullptr;
+    for (QAction* item : window.menuBar()->actions())
+        if (item->text() == "Help") help = item;
+    ASSERT_NE(help, nullptr);
+    help->trigger();
+    const auto* shown = window.findChild<THelpWindow*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->browser()->source().toString().endsWith("/10.html"));
+    help->trigger();
+    EXPECT_EQ(window.findChildren<THelpWindow*>().size(), 1);
 }
