@@ -1,8 +1,8 @@
 // Counts what Qt's PDF engine drew into PDF files, so that the bare painter
 // can be asked for the same: documents, pages, texts (one BT..ET block each)
-// and rules (one line segment each).
+// rules (one line segment each) and glyphs (one Tj each).
 //
-//   kvr_pdf_count FILE ...   prints "documents pages texts rules"
+//   kvr_pdf_count FILE ...   prints "documents pages texts rules glyphs"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,6 +16,7 @@ struct Counts {
     long pages = 0;
     long texts = 0;
     long rules = 0;
+    long glyphs = 0;
 };
 
 long occurrences(const QByteArray& text, const char* what) {
@@ -44,6 +45,7 @@ void countFile(const QByteArray& pdf, Counts& counts) {
         const QByteArray content = inflate(pdf.mid(start, end - start));
         counts.texts += occurrences(content, "BT\n");
         counts.rules += occurrences(content, " l\n");
+        counts.glyphs += occurrences(content, " Tj\n");
         at = pdf.indexOf("stream\n", end + 9);
     }
 }
@@ -63,6 +65,7 @@ int main(int argc, char* argv[]) {
         }
         countFile(file.readAll(), counts);
     }
-    std::printf("%ld %ld %ld %ld\n", counts.documents, counts.pages, counts.texts, counts.rules);
+    std::printf("%ld %ld %ld %ld %ld\n", counts.documents, counts.pages, counts.texts, counts.rules,
+                counts.glyphs);
     return 0;
 }
