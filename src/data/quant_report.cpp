@@ -31,7 +31,7 @@ QString refusalOf(TextReader& report, const QString& name, ExpectedNames& names)
     }
 
     int compoundLines = 0;
-    while (!report.readLine().trimmed().isEmpty()) {
+    while (!report.readLineView().trimmed().isEmpty()) {
         if (++compoundLines > kMaxCompoundLines) return "File Compound list Error";
         if (report.atEnd()) break;
     }
@@ -98,7 +98,7 @@ void ReadSampleHeader(TextReader& report, const QString& path, SampleRecord& rec
         readHeaderLine(trimmed, filled);
     }
     filled.compoundCount = 0;
-    while (!report.atEnd() && !report.readLine().trimmed().isEmpty()) ++filled.compoundCount;
+    while (!report.atEnd() && !report.readLineView().trimmed().isEmpty()) ++filled.compoundCount;
     record = filled;
 }
 

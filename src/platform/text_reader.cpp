@@ -57,13 +57,17 @@ TextReader TextReader::fromBytes(const QByteArray& bytes) {
 }
 
 QString TextReader::readLine() {
+    return readLineView().toString();
+}
+
+QStringView TextReader::readLineView() {
     if (atEnd()) return {};
     const qsizetype start = starts_[size_t(next_)];
     ++next_;
     qsizetype end = atEnd() ? text_.size() : starts_[size_t(next_)] - 1;
     if (end == text_.size() && text_.endsWith(u'\n')) --end;
     if (end > start && text_.at(end - 1) == u'\r') --end;
-    return text_.mid(start, end - start);
+    return QStringView(text_).mid(start, end - start);
 }
 
 }  // namespace kvr

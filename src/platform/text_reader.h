@@ -21,6 +21,8 @@ class TextReader {
     bool atEnd() const { return next_ >= lineCount(); }
     // The next line without its end; an empty line once the end is reached.
     QString readLine();
+    // The same without a copy, valid while the reader lives.
+    QStringView readLineView();
     qsizetype position() const { return next_; }
     void seek(qsizetype line) { next_ = line; }
     void rewind() { next_ = 0; }
