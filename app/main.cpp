@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QTimer>
+#include <cstdlib>
 
 #include "data/paths_file.h"
 #include "shell/app_state.h"
@@ -45,5 +47,9 @@ int main(int argc, char* argv[]) {
     kvr::TKVRForm window(state);
     window.show();
     if (openBatch) window.openBatch(arguments.first());
+    // scripts/bench times the start to the first shown window: the program
+    // ends once the event loop has shown it, without tearing anything down.
+    if (qEnvironmentVariableIsSet("KVR_QUIT_AFTER_SHOW"))
+        QTimer::singleShot(0, &app, [] { std::_Exit(0); });
     return QApplication::exec();
 }

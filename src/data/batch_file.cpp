@@ -183,10 +183,13 @@ BatchContents readContents(BatchLines& lines, const QString& batchFolder) {
     return contents;
 }
 
-std::optional<UnsavableText> faultIn(const QString& text, const QString& where) {
-    if (text.contains(';')) return UnsavableText{where, text, "a \";\""};
+// `where` names the text only once it holds a fault: the names of the many
+// texts that are fine are never built.
+template <typename Where>
+std::optional<UnsavableText> faultIn(const QString& text, const Where& where) {
+    if (text.contains(';')) return UnsavableText{where(), text, "a \";\""};
     if (text.contains('\n') || text.contains('\r'))
-        return UnsavableText{where, text, "a line break"};
+        return UnsavableText{where(), text, "a line break"};
     return std::nullopt;
 }
 
@@ -242,38 +245,42 @@ std::optional<UnsavableText> FindUnsavableText(const DataFileSet& set,
                                                const BatchDialogLines& dialogs,
                                                const BatchDialogNames& names) {
     std::optional<UnsavableText> found;
-    const auto check = [&](const QString& text, const QString& where) {
+    const auto check = [&](const QString& text, const auto& where) {
         if (!found) found = faultIn(text, where);
         return found.has_value();
     };
-    check(set.LibFileEdit, "library name");
-    check(set.SurrFileEdit, "internal standard name");
-    check(set.CalFileEdit, "calibration name");
-    check(set.LabBlankEdit, "lab blank path");
+    const auto named = [](const char* name) { return [name] { return QString(name); }; };
+    check(set.LibFileEdit, named("library name"));
+    check(set.SurrFileEdit, named("internal standard name"));
+    check(set.CalFileEdit, named("calibration name"));
+    check(set.LabBlankEdit, named("lab blank path"));
     for (qsizetype i = 0; i < set.QFilesList.size(); ++i)
-        check(set.QFilesList[i], QString("quantitation report %1").arg(i + 1));
-    check(set.CalibEdit, "calibration report path");
-    check(set.CheckCalEdit, "check calibration report path");
+        check(set.QFilesList[i], [i] { return QString("quantitation report %1").arg(i + 1); });
+    check(set.CalibEdit, named("calibration report path"));
+    check(set.CheckCalEdit, named("check calibration report path"));
     if (set.sampleList) {
         for (size_t s = 0; s < set.sampleList->size() && !found; ++s) {
             const SampleRecord& record = (*set.sampleList)[s];
-            const QString sample = QString("sample %1, ").arg(s + 1);
-            check(record.fileName, sample + "file name");
+            const auto sample = [s] { return QString("sample %1, ").arg(s + 1); };
+            check(record.fileName, [&] { return sample() + "file name"; });
             for (int h = 0; h < kHeaderFieldCount; ++h)
-                check(record.headerFields[h], sample + "header field " + kHeaderFieldNames[h]);
+                check(record.headerFields[h],
+                      [&] { return sample() + "header field " + kHeaderFieldNames[h]; });
             if (!record.ticList) continue;
             for (size_t t = 0; t < record.ticList->size(); ++t)
                 for (int c = 0; c < kTicColumnCount; ++c)
-                    check((*record.ticList)[t].cells[c],
-                          sample + QString("TIC %1, column %2").arg(t + 1).arg(c + 1));
+                    check((*record.ticList)[t].cells[c], [&] {
+                        return sample() + QString("TIC %1, column %2").arg(t + 1).arg(c + 1);
+                    });
         }
     }
     for (int d = 0; d < kBatchDialogCount && !found; ++d) {
         const auto dialog = static_cast<BatchDialog>(d);
-        const QString label = dialog == BatchDialog::Form4 ? " comment, line " : " dialog, field ";
+        const char* label = dialog == BatchDialog::Form4 ? " comment, line " : " dialog, field ";
         const QStringList fields = dialogs.fields(dialog);
         for (qsizetype f = 0; f < fields.size(); ++f)
-            check(fields[f], names[static_cast<size_t>(d)] + label + QString::number(f + 1));
+            check(fields[f],
+                  [&] { return names[static_cast<size_t>(d)] + label + QString::number(f + 1); });
     }
     return found;
 }

@@ -43,20 +43,20 @@ SampleRecord ReadSampleRecord(const QString& path) {
     return record;
 }
 
-void TakeLabBlank(DataFileSet& set, const QString& path) {
+void TakeLabBlank(DataFileSet& set, const QString& path, const ReportCache* cache) {
     const bool hadBlank = set.hasLabBlank();
     if (set.sampleList && !(hadBlank && !set.sampleList->empty() &&
                             SamePath(set.sampleList->front().fileName, path))) {
-        SampleRecord record = ReadSampleRecord(path);
+        SampleRecord record = ReadSampleRecord(path, cache);
         auto& list = *set.sampleList;
         if (hadBlank && !list.empty()) list.erase(list.begin());
         list.insert(list.begin(), std::move(record));
     }
     set.LabBlankEdit = path;
-    set.blankDetected = ReadBlankDetected(path);
+    set.blankDetected = ReadBlankDetected(path, cache);
 }
 
-void AddQuantReports(DataFileSet& set, const QStringList& paths, Ui& ui) {
+void AddQuantReports(DataFileSet& set, const QStringList& paths, Ui& ui, const ReportCache* cache) {
     for (const QString& path : paths) {
         // The list is sorted without case: only its run of paths alike can hold this one.
         const auto [first, last] =
@@ -66,7 +66,7 @@ void AddQuantReports(DataFileSet& set, const QStringList& paths, Ui& ui) {
         std::optional<SampleRecord> record;
         if (set.sampleList) {
             try {
-                record = ReadSampleRecord(path);
+                record = ReadSampleRecord(path, cache);
             } catch (const ConversionError& error) {
                 ReportConversionError(ui, error);
                 continue;
@@ -118,12 +118,12 @@ void SortQuantReports(DataFileSet& set) {
     set.QFilesList = sorted;
 }
 
-void BuildSampleList(DataFileSet& set, Ui& ui) {
+void BuildSampleList(DataFileSet& set, Ui& ui, const ReportCache* cache) {
     if (set.sampleList) return;
     std::vector<SampleRecord> list;
     if (set.hasLabBlank()) {
         try {
-            list.push_back(ReadSampleRecord(set.LabBlankEdit));
+            list.push_back(ReadSampleRecord(set.LabBlankEdit, cache));
         } catch (const ConversionError& error) {
             ReportConversionError(ui, error);
             set.LabBlankEdit.clear();
@@ -132,7 +132,7 @@ void BuildSampleList(DataFileSet& set, Ui& ui) {
     }
     for (qsizetype k = 0; k < set.QFilesList.size();) {
         try {
-            list.push_back(ReadSampleRecord(set.QFilesList.at(k)));
+            list.push_back(ReadSampleRecord(set.QFilesList.at(k), cache));
             ++k;
         } catch (const ConversionError& error) {
             ReportConversionError(ui, error);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/quant_report.h"
+#include "data/report_cache.h"
 #include "data/sample_record.h"
 #include "platform/ui.h"
 
@@ -47,12 +48,14 @@ bool SamePath(const QString& a, const QString& b);
 SampleRecord ReadSampleRecord(const QString& path);
 
 // Takes a checked lab blank: replaces or inserts the first record of an
-// existing sample list and rebuilds the blank's detection flags.
-void TakeLabBlank(DataFileSet& set, const QString& path);
+// existing sample list and rebuilds the blank's detection flags. Reports kept
+// in the cache, when there is one, are not read again.
+void TakeLabBlank(DataFileSet& set, const QString& path, const ReportCache* cache = nullptr);
 
 // Adds checked reports to QFilesList and to an existing sample list. A report
 // whose date does not convert is reported and left out of both.
-void AddQuantReports(DataFileSet& set, const QStringList& paths, Ui& ui);
+void AddQuantReports(DataFileSet& set, const QStringList& paths, Ui& ui,
+                     const ReportCache* cache = nullptr);
 
 // Removes the QFilesList entries at the given indexes and their records.
 void DeleteQuantReports(DataFileSet& set, const std::vector<int>& indexes);
@@ -63,7 +66,7 @@ void SortQuantReports(DataFileSet& set);
 
 // The sample list from the lab blank and QFilesList, when there is none yet.
 // Reports whose date does not convert are reported and left out.
-void BuildSampleList(DataFileSet& set, Ui& ui);
+void BuildSampleList(DataFileSet& set, Ui& ui, const ReportCache* cache = nullptr);
 
 // Empties the whole set.
 void ClearFiles(DataFileSet& set);

@@ -31,7 +31,7 @@ QString refusalOf(TextReader& report, const QString& name, ExpectedNames& names)
     }
 
     int compoundLines = 0;
-    while (!report.readLine().trimmed().isEmpty()) {
+    while (!report.readLineView().trimmed().isEmpty()) {
         if (++compoundLines > kMaxCompoundLines) return "File Compound list Error";
         if (report.atEnd()) break;
     }
@@ -66,13 +66,16 @@ void readHeaderLine(const QString& trimmed, SampleRecord& record) {
 
 }  // namespace
 
-bool CheckQuantReport(const QString& path, ExpectedNames& names, Ui& ui) {
-    return CheckPickedReport(path, names, ui, refusalOf);
+bool CheckQuantReport(const QString& path, ExpectedNames& names, Ui& ui, ReportCache* cache,
+                      ReportRole role) {
+    if (!cache) return CheckPickedReport(path, names, ui, refusalOf);
+    return CheckPickedReport(path, names, ui, refusalOf,
+                             [&](TextReader& report) { cache->keep(path, report, role); });
 }
 
-void CheckQuantReports(QStringList& picked, ExpectedNames& names, Ui& ui) {
+void CheckQuantReports(QStringList& picked, ExpectedNames& names, Ui& ui, ReportCache* cache) {
     for (qsizetype i = 0; i < picked.size(); ++i)
-        if (!CheckQuantReport(picked.at(i), names, ui)) picked.removeAt(i--);
+        if (!CheckQuantReport(picked.at(i), names, ui, cache)) picked.removeAt(i--);
 }
 
 bool SkipToCompoundTable(TextReader& report) {
@@ -82,25 +85,34 @@ bool SkipToCompoundTable(TextReader& report) {
 bool ReadSampleHeader(const QString& path, SampleRecord& record) {
     auto report = TextReader::open(path);
     if (!report) return false;
+    ReadSampleHeader(*report, path, record);
+    return true;
+}
+
+void ReadSampleHeader(TextReader& report, const QString& path, SampleRecord& record) {
     SampleRecord filled = record;
     filled.fileName = path;
-    while (!report->atEnd()) {
-        const QString trimmed = report->readLine().trimmed();
+    while (!report.atEnd()) {
+        const QString trimmed = report.readLine().trimmed();
         if (isCompoundHeading(trimmed)) break;
         readHeaderLine(trimmed, filled);
     }
     filled.compoundCount = 0;
-    while (!report->atEnd() && !report->readLine().trimmed().isEmpty()) ++filled.compoundCount;
+    while (!report.atEnd() && !report.readLineView().trimmed().isEmpty()) ++filled.compoundCount;
     record = filled;
-    return true;
 }
 
 std::vector<char> ReadBlankDetected(const QString& path) {
     auto report = TextReader::open(path);
-    if (!report || !SkipToCompoundTable(*report)) return {};
+    if (!report) return {};
+    return ReadBlankDetected(*report);
+}
+
+std::vector<char> ReadBlankDetected(TextReader& report) {
+    if (!SkipToCompoundTable(report)) return {};
     std::vector<char> flags;
-    while (!report->atEnd()) {
-        const QString line = report->readLine();
+    while (!report.atEnd()) {
+        const QString line = report.readLine();
         if (line.trimmed().isEmpty()) break;
         const QString concentration = FieldN(line, 3);
         const bool found = !concentration.isEmpty() && !concentration.startsWith('U') &&

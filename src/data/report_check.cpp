@@ -41,7 +41,8 @@ std::optional<QString> ListedFileRefusal(const QString& line,
 }
 
 bool CheckPickedReport(const QString& path, ExpectedNames& names, Ui& ui,
-                       const ReportRefusal& refusalOf) {
+                       const ReportRefusal& refusalOf,
+                       const std::function<void(TextReader&)>& taken) {
     const QString name = NamePart(path);
     auto report = TextReader::open(path);
     ExpectedNames candidate = names;
@@ -52,6 +53,7 @@ bool CheckPickedReport(const QString& path, ExpectedNames& names, Ui& ui,
         return false;
     }
     names = candidate;
+    if (taken) taken(*report);
     return true;
 }
 

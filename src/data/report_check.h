@@ -43,8 +43,10 @@ using ReportRefusal =
 
 // Checks a picked report with the refusal rule of its kind. A report that
 // cannot be opened, or is refused, is named in one "File Error" box and leaves
-// the expected names as they were.
+// the expected names as they were. An accepted report's text goes on to
+// `taken`, so that what else is read from it needs no second reading.
 bool CheckPickedReport(const QString& path, ExpectedNames& names, Ui& ui,
-                       const ReportRefusal& refusalOf);
+                       const ReportRefusal& refusalOf,
+                       const std::function<void(TextReader&)>& taken = {});
 
 }  // namespace kvr

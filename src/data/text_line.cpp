@@ -24,7 +24,19 @@ QString FieldN(const QString& line, int n) {
 }
 
 bool BeginsWith(const QString& line, const QString& keyword) {
-    return line.left(keyword.size()).toLower() == keyword;
+    // Plain ASCII, as report lines nearly always are, needs no lower-cased copy.
+    const qsizetype n = keyword.size();
+    bool ascii = true;
+    for (qsizetype i = 0; i < n && i < line.size() && ascii; ++i)
+        ascii = line.at(i).unicode() < 0x80;
+    if (!ascii) return line.left(n).toLower() == keyword;
+    if (line.size() < n) return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = line.at(i).unicode();
+        if (c >= u'A' && c <= u'Z') c = char16_t(c + (u'a' - u'A'));
+        if (c != keyword.at(i).unicode()) return false;
+    }
+    return true;
 }
 
 QString TextAfterLast(const QString& text, QChar separator) {

@@ -47,18 +47,27 @@ std::optional<TextReader> TextReader::open(const QString& path) {
 
 TextReader TextReader::fromBytes(const QByteArray& bytes) {
     TextReader reader;
-    const QString text = DecodeReportText(bytes);
-    reader.lines_ = text.split('\n');
-    // A final line end does not start another line.
-    if (!reader.lines_.isEmpty() && reader.lines_.last().isEmpty()) reader.lines_.removeLast();
-    for (QString& line : reader.lines_)
-        if (line.endsWith('\r')) line.chop(1);
+    reader.text_ = DecodeReportText(bytes);
+    const QString& text = reader.text_;
+    // A final line end does not start another line; an empty text has none.
+    if (!text.isEmpty()) reader.starts_.push_back(0);
+    for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1))
+        if (at + 1 < text.size()) reader.starts_.push_back(at + 1);
     return reader;
 }
 
 QString TextReader::readLine() {
+    return readLineView().toString();
+}
+
+QStringView TextReader::readLineView() {
     if (atEnd()) return {};
-    return lines_.at(next_++);
+    const qsizetype start = starts_[size_t(next_)];
+    ++next_;
+    qsizetype end = atEnd() ? text_.size() : starts_[size_t(next_)] - 1;
+    if (end == text_.size() && text_.endsWith(u'\n')) --end;
+    if (end > start && text_.at(end - 1) == u'\r') --end;
+    return QStringView(text_).mid(start, end - start);
 }
 
 }  // namespace kvr

@@ -4,28 +4,33 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace kvr {
 
 // A report's text, read whole and split into lines. Valid UTF-8 is decoded as
 // UTF-8, anything else as Windows-1252, so that no byte is lost. "\r\n" and
-// "\n" both end a line; lines are kept whole whatever their length.
+// "\n" both end a line; lines are kept whole whatever their length. The text
+// is kept as decoded and a line is cut from it only when it is read.
 class TextReader {
   public:
     // nullopt when the path names no regular file or it cannot be read.
     static std::optional<TextReader> open(const QString& path);
     static TextReader fromBytes(const QByteArray& bytes);
 
-    bool atEnd() const { return next_ >= lines_.size(); }
+    bool atEnd() const { return next_ >= lineCount(); }
     // The next line without its end; an empty line once the end is reached.
     QString readLine();
+    // The same without a copy, valid while the reader lives.
+    QStringView readLineView();
     qsizetype position() const { return next_; }
     void seek(qsizetype line) { next_ = line; }
     void rewind() { next_ = 0; }
-    qsizetype lineCount() const { return lines_.size(); }
+    qsizetype lineCount() const { return qsizetype(starts_.size()); }
 
   private:
-    QStringList lines_;
+    QString text_;
+    std::vector<qsizetype> starts_;  // where each line begins in text_
     qsizetype next_ = 0;
 };
 

@@ -184,17 +184,19 @@ int runLoad(const QStringList& args, Ui& ui) {
                                                       {"--cal", FileKind::Calibration},
                                                       {"--check", FileKind::CheckCalibration}};
     bool refused = false;
+    ReportCache cache;  // each report read once, for its check and its record
     bool ok = RunGuarded(ui, [&] {
         for (const auto& [option, kind] : kinds) {
             QStringList picked;
             for (const QString& path : options->value(option))
                 picked << QFileInfo(path).absoluteFilePath();
             if (picked.isEmpty()) continue;
-            if (TakePickedFiles(state.files, ui, kind, picked) < picked.size()) refused = true;
+            if (TakePickedFiles(state.files, ui, kind, picked, &cache) < picked.size())
+                refused = true;
         }
         // A report whose header does not read is told and left out of the list.
         const qsizetype named = state.files.labBlankOffset() + state.files.QFilesList.size();
-        BuildSampleList(state.files, ui);
+        BuildSampleList(state.files, ui, &cache);
         const qsizetype listed =
             state.files.sampleList ? qsizetype(state.files.sampleList->size()) : 0;
         if (listed < named) refused = true;
@@ -208,14 +210,17 @@ int runPrintFromReports(const Options& options, Ui& ui) {
     const QString blank = single(options, "--blank");
     AppState state(ApplicationFolder());
     std::optional<size_t> position;
+    ReportCache cache;
     RunGuarded(ui, [&] {
-        if (!blank.isEmpty() && !TakePickedFiles(state.files, ui, FileKind::LabBlank, {blank}))
+        if (!blank.isEmpty() &&
+            !TakePickedFiles(state.files, ui, FileKind::LabBlank, {blank}, &cache))
             return;
         const bool reportIsBlank = !blank.isEmpty() && QFileInfo(report).absoluteFilePath() ==
                                                            QFileInfo(blank).absoluteFilePath();
-        if (!reportIsBlank && !TakePickedFiles(state.files, ui, FileKind::Quant, {report})) return;
+        if (!reportIsBlank && !TakePickedFiles(state.files, ui, FileKind::Quant, {report}, &cache))
+            return;
         const qsizetype named = state.files.labBlankOffset() + state.files.QFilesList.size();
-        BuildSampleList(state.files, ui);
+        BuildSampleList(state.files, ui, &cache);
         // A report whose header does not read is told and left out of the list:
         // nothing is printed then, not even Form I without its blank's "B"s.
         const auto& list = state.files.sampleList;

@@ -25,20 +25,23 @@ OpenFileRequest requestFor(AppState& state, Ui& ui, FileKind kind) {
 
 }  // namespace
 
-int TakePickedFiles(DataFileSet& set, Ui& ui, FileKind kind, QStringList picked) {
+int TakePickedFiles(DataFileSet& set, Ui& ui, FileKind kind, QStringList picked,
+                    ReportCache* cache) {
     if (picked.isEmpty()) return 0;
+    ReportCache pickCache;
+    if (!cache) cache = &pickCache;
     if (kind != FileKind::Quant) picked = picked.mid(0, 1);
     ExpectedNames names = set.expectedNames();
     const QString first = picked.first();
     switch (kind) {
         case FileKind::LabBlank:
-            if (!CheckQuantReport(first, names, ui)) return 0;
-            TakeLabBlank(set, first);
+            if (!CheckQuantReport(first, names, ui, cache, ReportRole::LabBlank)) return 0;
+            TakeLabBlank(set, first, cache);
             break;
         case FileKind::Quant:
-            CheckQuantReports(picked, names, ui);
+            CheckQuantReports(picked, names, ui, cache);
             if (picked.isEmpty()) return 0;
-            AddQuantReports(set, picked, ui);
+            AddQuantReports(set, picked, ui, cache);
             break;
         case FileKind::Calibration:
             if (!CheckCalibrationReport(first, names, ui)) return 0;

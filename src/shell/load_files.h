@@ -19,8 +19,10 @@ void OpenFiles(AppState& state, Ui& ui, FileKind kind);
 
 // Checks the picked files of the kind and takes those that pass (one file for
 // every kind but quantitation reports); returns how many were taken. The
-// expected names change only with a report that is taken.
-int TakePickedFiles(DataFileSet& set, Ui& ui, FileKind kind, QStringList picked);
+// expected names change only with a report that is taken. Each report is
+// read once, into the given cache (one load's) or into one for this pick.
+int TakePickedFiles(DataFileSet& set, Ui& ui, FileKind kind, QStringList picked,
+                    ReportCache* cache = nullptr);
 
 // Empties the data file set and every entry dialog that depends on it.
 void ClearDataFileSet(AppState& state);

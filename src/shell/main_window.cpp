@@ -66,8 +66,11 @@ TKVRForm::TKVRForm(AppState& state, QWidget* parent)
     resize(544, 375);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    help_ = new THelpWindow(this);
-    ui_.setHelpHandler([this](int context) { help_->showContext(context); });
+    // The help window, a rich-text browser, is made when help is first asked for.
+    ui_.setHelpHandler([this](int context) {
+        if (!help_) help_ = new THelpWindow(this);
+        help_->showContext(context);
+    });
     InstallHelpKey(this, kMainHelpContext, ui_);
     createDialogs();
     buildMenu();

@@ -69,7 +69,7 @@ class TKVRForm : public QMainWindow {
     QtUi ui_;
     PrinterChoice printer_;
     QtFormDialogs dialogs_;
-    THelpWindow* help_;
+    THelpWindow* help_ = nullptr;
     TFilesDlg* filesDlg_;
     TForm1Header* form1Header_;
     TTICForm* ticForm_;

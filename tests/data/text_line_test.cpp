@@ -20,6 +20,10 @@ TEST(BeginsWith, ComparesTheLowerCasedStart) {
     EXPECT_TRUE(BeginsWith("Quantitation Report", "quant"));
     EXPECT_FALSE(BeginsWith(" Quantitation Report", "quant"));
     EXPECT_FALSE(BeginsWith("Qu", "quant"));
+    // Beyond ASCII the whole lower-cased start counts: a dotted capital I
+    // lower-cases to two characters, so it is no "i".
+    EXPECT_TRUE(BeginsWith(QString::fromUtf8("\xC3\x84rger"), QString::fromUtf8("\xC3\xA4r")));
+    EXPECT_FALSE(BeginsWith(QString::fromUtf8("\xC4\xB0nternal Std File"), "inte"));
 }
 
 TEST(MatchListedFile, FillsAnEmptyNameThenRequiresTheSame) {

@@ -17,6 +17,33 @@ TEST(TextReader, SplitsOnLineFeedAndDropsCarriageReturns) {
     EXPECT_EQ(reader.readLine(), "");
 }
 
+// Lines are cut from the text as they are read; the line ends decide them all.
+TEST(TextReader, LineEndsMakeTheLines) {
+    const struct {
+        QByteArray text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"\r\n", {""}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\n\n", {"a", ""}},
+        {"a\r\r\nb\r", {"a\r", "b"}},
+        {"\n\nc", {"", "", "c"}},
+    };
+    for (const auto& c : cases) {
+        TextReader reader = TextReader::fromBytes(c.text);
+        QStringList lines;
+        while (!reader.atEnd()) lines << reader.readLine();
+        EXPECT_EQ(lines, c.lines) << c.text.toStdString();
+        EXPECT_EQ(reader.lineCount(), c.lines.size());
+        if (c.lines.isEmpty()) continue;
+        reader.seek(reader.lineCount() - 1);
+        EXPECT_EQ(reader.readLine(), c.lines.last());
+    }
+}
+
 TEST(TextReader, DecodesUtf8ElseWindows1252WithoutLosingBytes) {
     EXPECT_EQ(TextReader::fromBytes("\xC2\xB5g/L").readLine(), QString::fromUtf8("\xC2\xB5g/L"));
     EXPECT_EQ(TextReader::fromBytes("\xB5g \x80 \x81").readLine(),

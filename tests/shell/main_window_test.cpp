@@ -8,10 +8,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QTextBrowser>
 
 #include "forms/sample/form1_header_dialog.h"
 #include "forms/sample/tic_dialog.h"
 #include "shell/files_dialog.h"
+#include "shell/help_window.h"
 #include "test_files.h"
 
 using namespace kvr;
@@ -84,4 +86,23 @@ TEST(MainWindow, FormOneTicOpensTheHeaderWhoseEnterTicsShowsTheTicDialog) {
     });
     enter->click();
     EXPECT_EQ(shownFor, "ZRT101");
+}
+
+// The start does not wait for the help browser: it is made at the first help.
+TEST(MainWindow, TheHelpWindowIsMadeWhenHelpIsFirstAskedFor) {
+    TestFolder folder;
+    AppState state(folder.folder() + "/");
+    TKVRForm window(state);
+    EXPECT_EQ(window.findChild<THelpWindow*>(), nullptr);
+    QAction* help = nullptr;
+    for (QAction* item : window.menuBar()->actions())
+        if (item->text().remove(QChar(u'&')) == "Help") help = item;
+    ASSERT_NE(help, nullptr);
+    help->trigger();
+    const auto* shown = window.findChild<THelpWindow*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->browser()->source().toString().endsWith("/10.html"));
+    help->trigger();
+    EXPECT_EQ(window.findChildren<THelpWindow*>().size(), 1);
 }
