@@ -106,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             KVR_FUZZ_CHECK(flags[size_t(i)] && row.qualifier == alone.qualifier + "B", line);
         if (converts(row.concentration) || row.concentration.isEmpty()) continue;
         // A concentration that was a number is printed as one.
-        QString written = line.section(';', 2, 2).trimmed();
+        // Field 3 as the form takes it: untrimmed, a leading "U" removed.
+        QString written = FirstField(DropFields(line, 2));
         if (written.startsWith('U')) written.remove(0, 1);
         KVR_FUZZ_CHECK(!converts(written), line + " -> " + row.concentration);
     }
