@@ -13,6 +13,18 @@ bool isCompoundHeading(const QString& line) {
     return BeginsWith(line, "compound#");
 }
 
+const QString kCompoundListError = QStringLiteral("File Compound list Error");
+
+// More than the limit of lines follow the heading just read, up to a blank one.
+bool tableTooLong(TextReader& report) {
+    int compoundLines = 0;
+    while (!report.readLineView().trimmed().isEmpty()) {
+        if (++compoundLines > kMaxCompoundLines) return true;
+        if (report.atEnd()) break;
+    }
+    return false;
+}
+
 // The reason a report is refused, or an empty text when it is accepted.
 QString refusalOf(TextReader& report, const QString& name, ExpectedNames& names) {
     const QString notQuant = NotKindMessage(name, "quantitation");
@@ -30,11 +42,11 @@ QString refusalOf(TextReader& report, const QString& name, ExpectedNames& names)
         line = report.readLine();
     }
 
-    int compoundLines = 0;
-    while (!report.readLineView().trimmed().isEmpty()) {
-        if (++compoundLines > kMaxCompoundLines) return "File Compound list Error";
-        if (report.atEnd()) break;
-    }
+    if (tableTooLong(report)) return kCompoundListError;
+    // The readers find the heading trimmed: a " Compound#" line above the one
+    // checked starts the table they read, which must keep the limit too.
+    report.rewind();
+    if (SkipToCompoundTable(report) && tableTooLong(report)) return kCompoundListError;
     return {};
 }
 

@@ -59,6 +59,11 @@ TEST(CheckQuantReport, RefusesWithTheMessageOfEachCheck) {
          ""},
         {report("Quantitation Report Version 4.2", "C:\\QVX\\LIB\\VOA.LIB", "CRQL Limit: 1", 302),
          "File Compound list Error"},
+        // The readers take " Compound#" as the heading: its 302 lines are the table.
+        {report("Quantitation Report Version 4.2", "C:\\QVX\\LIB\\VOA.LIB", "CRQL Limit: 1", 3)
+             .replace("\n\nCompound#",
+                      "\n\n Compound#;Name\n" + compoundLines(302) + "\nCompound#"),
+         "File Compound list Error"},
         {"Quantitation Report Version 4.2\nSample ID: 1\n",
          "r.prn does not appear to be a quantitation file.\nThe file will not be processed."},
         {"", "r.prn does not appear to be a quantitation file.\nThe file will not be processed."},

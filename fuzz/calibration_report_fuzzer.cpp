@@ -1,0 +1,71 @@
+// A calibration report: the pick check, the standards list with its raw data
+// files, and the compound records with their level labels.
+#include "forms/calibration/calibration_record.h"
+#include "forms/calibration/calibration_report.h"
+#include "forms/calibration/calibration_standards.h"
+#include "fuzz_support.h"
+#include "platform/conversion.h"
+#include "platform/scripted_ui.h"
+
+using namespace kvr;
+
+namespace {
+
+QString messagesOf(const ScriptedUi& ui) {
+    QString text;
+    for (const auto& m : ui.messages) text += m.title + ": " + m.text + "\n";
+    return text;
+}
+
+void checkMessages(bool taken, const ScriptedUi& ui) {
+    KVR_FUZZ_CHECK(ui.messages.size() == (taken ? 0u : 1u), messagesOf(ui));
+    if (!taken) KVR_FUZZ_CHECK(ui.messages[0].title == "File Error", messagesOf(ui));
+}
+
+// Raw data files that the seeds' standards lists name.
+void writeStandards() {
+    static const bool written = [] {
+        fuzz::WriteFile("std01.txt", "DATA FILE\n05/10/2005 09:00\nC:\\HP\\STD01.D\n");
+        fuzz::WriteFile("std02.txt", "DATA FILE\n05/10/2005 10:00\nC:\\HP\\STD02.D\n");
+        fuzz::WriteFile("std03.txt", "DATA FILE\nno time\n");
+        return true;
+    }();
+    (void)written;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    writeStandards();
+    const QString path = fuzz::WriteFile("r.cal", input);
+
+    ScriptedUi ui;
+    ExpectedNames names;
+    const bool taken = CheckCalibrationReport(path, names, ui);
+    checkMessages(taken, ui);
+    if (taken) KVR_FUZZ_CHECK(names.calibration == "r.cal", names.calibration);
+    ScriptedUi other;
+    ExpectedNames known{"som01voa.lib", "r.cal", "som01voa.is"};
+    checkMessages(CheckCalibrationReport(path, known, other), other);
+
+    auto report = TextReader::fromBytes(input);
+    for (const bool confirmed : {false, true}) {
+        ScriptedUi standardsUi;
+        InitCalEntries entries;
+        const int levels =
+            FindCalibrationStandards(report, fuzz::Folder(), confirmed, entries, standardsUi);
+        KVR_FUZZ_CHECK(levels >= 0 && levels <= kMaxLevels, QString::number(levels));
+        KVR_FUZZ_CHECK(standardsUi.messages.size() <= 1, messagesOf(standardsUi));
+        try {
+            const auto records = ReadCalibrationRecords(report, levels);
+            CalibrationLevels labels;
+            labels.levelCount = levels;
+            SetLevelLabels(records, labels);
+            for (const CalibrationRecord& record : records)
+                KVR_FUZZ_CHECK(record.kind == 'A' || record.kind == 'S', record.name);
+        } catch (const ConversionError&) {
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,60 @@
+// A check calibration report: the pick check, the readability check, the check
+// standard's raw data file and the check records.
+#include "forms/continuing/check_cal_report.h"
+#include "fuzz_support.h"
+#include "platform/scripted_ui.h"
+
+using namespace kvr;
+
+namespace {
+
+QString messagesOf(const ScriptedUi& ui) {
+    QString text;
+    for (const auto& m : ui.messages) text += m.title + ": " + m.text + "\n";
+    return text;
+}
+
+void checkMessages(bool taken, const ScriptedUi& ui) {
+    KVR_FUZZ_CHECK(ui.messages.size() == (taken ? 0u : 1u), messagesOf(ui));
+    if (!taken) KVR_FUZZ_CHECK(ui.messages[0].title == "File Error", messagesOf(ui));
+}
+
+// The calibration the check records are matched with: analytes and surrogates.
+std::vector<CalibrationRecord> calibration() {
+    std::vector<CalibrationRecord> records(40);
+    for (size_t i = 0; i < records.size(); ++i) records[i].kind = i % 5 == 4 ? 'S' : 'A';
+    return records;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool rawFile = [] {
+        fuzz::WriteFile("ccv0510.txt", "DATA FILE\n5/10/2005 14:05\nC:\\HP\\CCV0510.D\n");
+        return true;
+    }();
+    (void)rawFile;
+    static const std::vector<CalibrationRecord> kCalibration = calibration();
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString path = fuzz::WriteFile("r.check", input);
+
+    ScriptedUi ui;
+    ExpectedNames names;
+    checkMessages(CheckCheckCalReport(path, names, ui), ui);
+    ScriptedUi other;
+    ExpectedNames known{"voa.lib", "ical0501.cal", "voa.is"};
+    checkMessages(CheckCheckCalReport(path, known, other), other);
+
+    ScriptedUi readable;
+    const bool canRead = CheckCalReportReadable(path, readable);
+    KVR_FUZZ_CHECK(readable.messages.size() == (canRead ? 0u : 1u), messagesOf(readable));
+
+    auto report = TextReader::fromBytes(input);
+    const CheckStandardHeader header = ReadCheckStandardHeader(report, fuzz::Folder());
+    if (header.analysisTime) KVR_FUZZ_CHECK(header.labFileId.has_value(), *header.analysisTime);
+    const auto records = ReadCheckCalRecords(report, kCalibration);
+    KVR_FUZZ_CHECK(records.size() <= kCalibration.size(), QString::number(records.size()));
+    for (size_t i = 0; i < records.size(); ++i)
+        KVR_FUZZ_CHECK(records[i].kind == kCalibration[i].kind, records[i].name);
+    return 0;
+}
