@@ -45,7 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KVR_FUZZ_CHECK(ui.messages.size() == 1, messagesOf(ui));
         return 0;
     }
-    KVR_FUZZ_CHECK(ui.messages.empty(), messagesOf(ui));
+    // A dialog field that does not convert ends the restore with its error box;
+    // what was restored before it stays and is saved.
+    KVR_FUZZ_CHECK(
+        ui.messages.empty() || (ui.messages.size() == 1 && ui.messages[0].title == "Error"),
+        messagesOf(ui));
+    ui.messages.clear();
     // A text the format cannot hold (a carriage return inside a line) is
     // refused with a message; there is nothing to compare then.
     if (!WriteBatchFile(first, firstSave, ui)) {

@@ -53,7 +53,7 @@ bool RestoreBatch(AppState& state, const QString& path, Ui& ui) {
     state.batchDialogs = std::move(contents->dialogs);
     state.initCalConfirmed = contents->initCalConfirmed;
     state.batchFolder = FolderOf(path);
-    RestoreDialogLines(state);
+    RestoreDialogLines(state, ui);
     MarkBatchSaved(state, path);
     return true;
 }

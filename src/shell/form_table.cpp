@@ -45,12 +45,17 @@ bool RunForm(const FormRow& row, FormRun& run) {
     return printed;
 }
 
-void RestoreDialogLines(AppState& state) {
-    for (const FormRow& row : FormTable()) {
-        if (!row.batchDialog || !row.restoreDialog || state.batchDialogs.isBlank(*row.batchDialog))
-            continue;
-        row.restoreDialog(state, state.batchDialogs.fields(*row.batchDialog));
-    }
+void RestoreDialogLines(AppState& state, Ui& ui) {
+    // A field that does not convert ends the restore with its error box; the
+    // dialogs restored before it stay restored.
+    RunGuarded(ui, [&] {
+        for (const FormRow& row : FormTable()) {
+            if (!row.batchDialog || !row.restoreDialog ||
+                state.batchDialogs.isBlank(*row.batchDialog))
+                continue;
+            row.restoreDialog(state, state.batchDialogs.fields(*row.batchDialog));
+        }
+    });
 }
 
 BatchDialogLines DialogLinesToSave(const AppState& state) {

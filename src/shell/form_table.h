@@ -74,7 +74,7 @@ void RunUnbuilt(const FormRow& row, Ui& ui);
 bool RunForm(const FormRow& row, FormRun& run);
 
 // Restore: each dialog line that is not blank goes to its form's entries.
-void RestoreDialogLines(AppState& state);
+void RestoreDialogLines(AppState& state, Ui& ui);
 // Save: the batch lines with every built dialog's current entries.
 BatchDialogLines DialogLinesToSave(const AppState& state);
 

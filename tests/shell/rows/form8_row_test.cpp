@@ -67,8 +67,17 @@ TEST_F(Form8Row, TheBatchLineKeepsTheDialog) {
     state.resetEntries();
     EXPECT_EQ(state.artSumm, ArtSummEntries{});
     state.batchDialogs = lines;
-    RestoreDialogLines(state);
+    ScriptedUi ui;
+    RestoreDialogLines(state, ui);
     EXPECT_EQ(state.artSumm, saved);
+
+    // A selection that is no number ends the restore with the conversion error.
+    state.resetEntries();
+    state.batchDialogs.setLine(BatchDialog::Form8, "VSTD05012;vs0415a.d;;;;;;;N/A;");
+    RestoreDialogLines(state, ui);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "'N/A' is not a valid integer value");
+    EXPECT_EQ(state.artSumm.SampleEdit, "VSTD05012");
 }
 
 }  // namespace
