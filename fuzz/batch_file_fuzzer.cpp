@@ -12,12 +12,6 @@ using namespace kvr;
 
 namespace {
 
-QString messagesOf(const ScriptedUi& ui) {
-    QString text;
-    for (const auto& m : ui.messages) text += m.title + ": " + m.text + "\n";
-    return text;
-}
-
 // The example's reports beside the batch, so that the paths it names exist.
 void copyExample() {
     static const bool copied = [] {
@@ -42,27 +36,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScriptedUi ui;
     AppState first(fuzz::Folder());
     if (!RestoreBatch(first, path, ui)) {
-        KVR_FUZZ_CHECK(ui.messages.size() == 1, messagesOf(ui));
+        KVR_FUZZ_CHECK(ui.messages.size() == 1, fuzz::MessagesOf(ui));
         return 0;
     }
     // A dialog field that does not convert ends the restore with its error box;
     // what was restored before it stays and is saved.
     KVR_FUZZ_CHECK(
         ui.messages.empty() || (ui.messages.size() == 1 && ui.messages[0].title == "Error"),
-        messagesOf(ui));
+        fuzz::MessagesOf(ui));
     ui.messages.clear();
     // A text the format cannot hold (a carriage return inside a line) is
     // refused with a message; there is nothing to compare then.
     if (!WriteBatchFile(first, firstSave, ui)) {
-        KVR_FUZZ_CHECK(ui.messages.size() == 1 && !QFile::exists(firstSave), messagesOf(ui));
+        KVR_FUZZ_CHECK(ui.messages.size() == 1 && !QFile::exists(firstSave), fuzz::MessagesOf(ui));
         return 0;
     }
 
     AppState second(fuzz::Folder());
     KVR_FUZZ_CHECK(RestoreBatch(second, firstSave, ui),
-                   "the saved batch is refused: " + messagesOf(ui));
+                   "the saved batch is refused: " + fuzz::MessagesOf(ui));
     KVR_FUZZ_CHECK(WriteBatchFile(second, secondSave, ui),
-                   "the restored save is not saved: " + messagesOf(ui));
+                   "the restored save is not saved: " + fuzz::MessagesOf(ui));
     const QByteArray once = fuzz::ReadFile(firstSave);
     const QByteArray twice = fuzz::ReadFile(secondSave);
     KVR_FUZZ_CHECK(once == twice, "first save:\n" + QString::fromUtf8(once) + "\nsecond save:\n" +

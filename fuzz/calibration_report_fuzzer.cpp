@@ -11,17 +11,6 @@ using namespace kvr;
 
 namespace {
 
-QString messagesOf(const ScriptedUi& ui) {
-    QString text;
-    for (const auto& m : ui.messages) text += m.title + ": " + m.text + "\n";
-    return text;
-}
-
-void checkMessages(bool taken, const ScriptedUi& ui) {
-    KVR_FUZZ_CHECK(ui.messages.size() == (taken ? 0u : 1u), messagesOf(ui));
-    if (!taken) KVR_FUZZ_CHECK(ui.messages[0].title == "File Error", messagesOf(ui));
-}
-
 // Raw data files that the seeds' standards lists name.
 void writeStandards() {
     static const bool written = [] {
@@ -43,11 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScriptedUi ui;
     ExpectedNames names;
     const bool taken = CheckCalibrationReport(path, names, ui);
-    checkMessages(taken, ui);
+    fuzz::CheckPickMessages(taken, ui);
     if (taken) KVR_FUZZ_CHECK(names.calibration == "r.cal", names.calibration);
     ScriptedUi other;
     ExpectedNames known{"som01voa.lib", "r.cal", "som01voa.is"};
-    checkMessages(CheckCalibrationReport(path, known, other), other);
+    fuzz::CheckPickMessages(CheckCalibrationReport(path, known, other), other);
 
     auto report = TextReader::fromBytes(input);
     for (const bool confirmed : {false, true}) {
@@ -56,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int levels =
             FindCalibrationStandards(report, fuzz::Folder(), confirmed, entries, standardsUi);
         KVR_FUZZ_CHECK(levels >= 0 && levels <= kMaxLevels, QString::number(levels));
-        KVR_FUZZ_CHECK(standardsUi.messages.size() <= 1, messagesOf(standardsUi));
+        KVR_FUZZ_CHECK(standardsUi.messages.size() <= 1, fuzz::MessagesOf(standardsUi));
         try {
             const auto records = ReadCalibrationRecords(report, levels);
             CalibrationLevels labels;

@@ -8,17 +8,6 @@ using namespace kvr;
 
 namespace {
 
-QString messagesOf(const ScriptedUi& ui) {
-    QString text;
-    for (const auto& m : ui.messages) text += m.title + ": " + m.text + "\n";
-    return text;
-}
-
-void checkMessages(bool taken, const ScriptedUi& ui) {
-    KVR_FUZZ_CHECK(ui.messages.size() == (taken ? 0u : 1u), messagesOf(ui));
-    if (!taken) KVR_FUZZ_CHECK(ui.messages[0].title == "File Error", messagesOf(ui));
-}
-
 // The calibration the check records are matched with: analytes and surrogates.
 std::vector<CalibrationRecord> calibration() {
     std::vector<CalibrationRecord> records(40);
@@ -40,14 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ScriptedUi ui;
     ExpectedNames names;
-    checkMessages(CheckCheckCalReport(path, names, ui), ui);
+    fuzz::CheckPickMessages(CheckCheckCalReport(path, names, ui), ui);
     ScriptedUi other;
     ExpectedNames known{"voa.lib", "ical0501.cal", "voa.is"};
-    checkMessages(CheckCheckCalReport(path, known, other), other);
+    fuzz::CheckPickMessages(CheckCheckCalReport(path, known, other), other);
 
     ScriptedUi readable;
     const bool canRead = CheckCalReportReadable(path, readable);
-    KVR_FUZZ_CHECK(readable.messages.size() == (canRead ? 0u : 1u), messagesOf(readable));
+    KVR_FUZZ_CHECK(readable.messages.size() == (canRead ? 0u : 1u), fuzz::MessagesOf(readable));
 
     auto report = TextReader::fromBytes(input);
     const CheckStandardHeader header = ReadCheckStandardHeader(report, fuzz::Folder());

@@ -52,6 +52,17 @@ void Fail(const char* what, const QString& detail) {
     std::abort();
 }
 
+QString MessagesOf(const ScriptedUi& ui) {
+    QString text;
+    for (const auto& m : ui.messages) text += m.title + ": " + m.text + "\n";
+    return text;
+}
+
+void CheckPickMessages(bool taken, const ScriptedUi& ui) {
+    KVR_FUZZ_CHECK(ui.messages.size() == (taken ? 0u : 1u), MessagesOf(ui));
+    if (!taken) KVR_FUZZ_CHECK(ui.messages[0].title == "File Error", MessagesOf(ui));
+}
+
 }  // namespace kvr::fuzz
 
 // Qt's file and text classes want an application object.

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/scripted_ui.h"
+
 // What every harness shares. A harness defines LLVMFuzzerTestOneInput and
 // writes its input where its reader looks for it.
 namespace kvr::fuzz {
@@ -20,6 +22,11 @@ QByteArray ReadFile(const QString& path);
 // A property that must hold did not: prints it and aborts, so that libFuzzer
 // keeps the input as a finding.
 [[noreturn]] void Fail(const char* what, const QString& detail);
+
+// The messages the Ui was given, one "Title: text" line each.
+QString MessagesOf(const ScriptedUi& ui);
+// A picked report's check: taken without a message, or refused with one "File Error".
+void CheckPickMessages(bool taken, const ScriptedUi& ui);
 
 #define KVR_FUZZ_CHECK(condition, detail) \
     ((condition) ? void() : ::kvr::fuzz::Fail(#condition, (detail)))

@@ -12,18 +12,7 @@ using namespace kvr;
 
 namespace {
 
-QString messagesOf(const ScriptedUi& ui) {
-    QString text;
-    for (const auto& m : ui.messages) text += m.title + ": " + m.text + "\n";
-    return text;
-}
-
 // A refused report is named in exactly one "File Error" box; a taken one in none.
-void checkMessages(bool taken, const ScriptedUi& ui) {
-    KVR_FUZZ_CHECK(ui.messages.size() == (taken ? 0u : 1u), messagesOf(ui));
-    if (!taken) KVR_FUZZ_CHECK(ui.messages[0].title == "File Error", messagesOf(ui));
-}
-
 // Finding left open: a listed-file line whose path ends in "\" names no file
 // and passes while the names are empty, so a report with such a line before
 // the real one is taken at a first pick, and refused once its own names are
@@ -58,19 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScriptedUi ui;
     ExpectedNames names;
     const bool taken = CheckQuantReport(path, names, ui);
-    checkMessages(taken, ui);
+    fuzz::CheckPickMessages(taken, ui);
     if (taken && !listsANamelessFile(input)) {
         // The names a report filled take it again, as a second pick of it would.
         ScriptedUi again;
         ExpectedNames filled = names;
-        KVR_FUZZ_CHECK(CheckQuantReport(path, filled, again), messagesOf(again));
+        KVR_FUZZ_CHECK(CheckQuantReport(path, filled, again), fuzz::MessagesOf(again));
         KVR_FUZZ_CHECK(filled == names, "the names changed on a second check");
     }
     ScriptedUi other;
     ExpectedNames known{"som01voa.lib", "voa0415.cal", "som01voa.is"};
     const ExpectedNames before = known;
     const bool takenAgain = CheckQuantReport(path, known, other);
-    checkMessages(takenAgain, other);
+    fuzz::CheckPickMessages(takenAgain, other);
     KVR_FUZZ_CHECK(known == before, "filled names changed");
 
     SampleRecord record;
