@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "loaded_batch.h"
 #include "platform/scripted_ui.h"
 #include "shell/load_files.h"
 #include "test_files.h"
@@ -12,16 +13,7 @@ namespace {
 
 const QString kExample = KVR_EXAMPLE;
 
-struct Fixture {
-    TestFolder folder;
-    ScriptedUi ui;
-    AppState state{folder.folder() + "/"};
-
-    void loadExample() {
-        TakePickedFiles(state.files, ui, FileKind::LabBlank, {kExample + "/blank.prn"});
-        TakePickedFiles(state.files, ui, FileKind::Quant, {kExample + "/zrt101.prn"});
-        BuildSampleList(state.files, ui);
-    }
+struct Fixture : LoadedBatch {
     const ScriptedUi::Message& lastMessage() const { return ui.messages.back(); }
 };
 
@@ -29,7 +21,7 @@ struct Fixture {
 
 TEST(SaveBatch, SavesRemembersTheFolderAndSaysSo) {
     Fixture f;
-    f.loadExample();
+    f.load();
     f.ui.savePicks.push_back({true, f.folder.path("b.kvf")});
     EXPECT_EQ(SaveFilesClick(f.state, f.ui), SaveOutcome::Saved);
     // No paths file yet: the save reads none, so the only message is its own.
@@ -50,7 +42,7 @@ TEST(SaveBatch, ExitStaysAfterAFailedSaveOnly) {
     Fixture f;
     EXPECT_TRUE(OfferToSave(f.state, f.ui));  // no sample list: no question
     EXPECT_TRUE(f.ui.questions.empty());
-    f.loadExample();
+    f.load();
     f.state.files.sampleList->at(1).field(labName) = "Smith; Jones";
     f.ui.threeWayAnswers = {Answer::Yes, Answer::No, Answer::Yes};
     f.ui.savePicks.push_back({true, f.folder.path("b.kvf")});

@@ -88,6 +88,22 @@ struct FlaggedExample {
 
 // The flags a printed form carries: each "*" with the value printed left of
 // it on its line, and each abundance printed with its "  *".
+// Every document of the form, each from the batch as restored, on canvases of
+// their own; a document that does not print fails the test.
+std::vector<RecordingCanvas> printEachDocument(const FormRow& row, FlaggedExample& example) {
+    const QList<int> samples =
+        row.scope == PrintScope::Batch ? QList<int>{0} : SamplesOfForm(row, example.state.files);
+    std::vector<RecordingCanvas> canvases(size_t(samples.size()));
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        AppState state = example.state;
+        FixedPrintTarget target(canvases[size_t(i)], state.pageGrid);
+        UnchangedDialogs dialogs(state, example.ui);
+        FormRun run{state, dialogs, target, example.ui, samples[i]};
+        EXPECT_TRUE(RunForm(row, run)) << row.title;
+    }
+    return canvases;
+}
+
 QStringList printedFlags(const RecordingCanvas& canvas) {
     QStringList values;
     const auto& texts = canvas.texts();
@@ -120,18 +136,8 @@ TEST(QcSummary, ListsExactlyTheFlagsThePrintedFormsCarry) {
     for (const QcFlag& flag : summary.flags) listed[flag.form] << flag.value;
     QMap<QString, QStringList> printed;
     for (const FormRow& row : FormTable()) {
-        const QList<int> samples = row.scope == PrintScope::Batch
-                                       ? QList<int>{0}
-                                       : SamplesOfForm(row, example.state.files);
-        for (const int sample : samples) {
-            AppState state = example.state;
-            RecordingCanvas canvas;
-            FixedPrintTarget target(canvas, state.pageGrid);
-            UnchangedDialogs dialogs(state, example.ui);
-            FormRun run{state, dialogs, target, example.ui, sample};
-            ASSERT_TRUE(RunForm(row, run)) << row.title;
+        for (const RecordingCanvas& canvas : printEachDocument(row, example))
             printed[row.title] << printedFlags(canvas);
-        }
     }
     // Per form its flagged values, sorted, as one readable text.
     const auto byForm = [](const QMap<QString, QStringList>& values) {
@@ -198,19 +204,9 @@ TEST(FormCsv, EachFormReadsBackToTheValuesItPrints) {
         // The texts of the printed form, without blanks, so that names wrapped
         // over lines read whole.
         QString printed;
-        const QList<int> samples = row.scope == PrintScope::Batch
-                                       ? QList<int>{0}
-                                       : SamplesOfForm(row, example.state.files);
-        for (const int sample : samples) {
-            AppState state = example.state;
-            RecordingCanvas canvas;
-            FixedPrintTarget target(canvas, state.pageGrid);
-            UnchangedDialogs dialogs(state, example.ui);
-            FormRun run{state, dialogs, target, example.ui, sample};
-            ASSERT_TRUE(RunForm(row, run));
+        for (const RecordingCanvas& canvas : printEachDocument(row, example))
             for (const auto& text : canvas.texts()) printed += text.text;
-            printed.remove(' ');
-        }
+        printed.remove(' ');
         for (size_t r = 0; r < table.rows.size(); ++r) {
             const QStringList& record = records[r + 1];
             ASSERT_EQ(record.size(), header.size());

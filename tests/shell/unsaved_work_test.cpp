@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "loaded_batch.h"
 #include "platform/scripted_ui.h"
 #include "shell/batch_commands.h"
 #include "shell/load_files.h"
@@ -13,16 +14,7 @@ namespace {
 
 const QString kExample = KVR_EXAMPLE;
 
-struct Fixture {
-    TestFolder folder;
-    ScriptedUi ui;
-    AppState state{folder.folder() + "/"};
-
-    void load() {
-        TakePickedFiles(state.files, ui, FileKind::LabBlank, {kExample + "/blank.prn"});
-        TakePickedFiles(state.files, ui, FileKind::Quant, {kExample + "/zrt101.prn"});
-        BuildSampleList(state.files, ui);
-    }
+struct Fixture : LoadedBatch {
     void save(const QString& name) {
         ui.savePicks.push_back({true, folder.path(name)});
         ASSERT_EQ(SaveFilesClick(state, ui), SaveOutcome::Saved);
