@@ -31,6 +31,10 @@ class Canvas {
     // Takes effect for the next document; the page grid is not recomputed.
     virtual void setOrientation(Orientation orientation) = 0;
     virtual Orientation orientation() const = 0;
+    // Draws what follows turned a quarter counterclockwise, its top along the
+    // left edge: a page of the other orientation as it lies on this
+    // orientation's paper, for a landscape document inside a portrait job.
+    virtual void setQuarterTurn(bool turned) = 0;
 
     virtual void moveTo(int x, int y) = 0;
     // Draws from the pen position to the point with the current pen; the pen ends there.

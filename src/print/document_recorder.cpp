@@ -79,23 +79,44 @@ void DocumentRecorder::setFontBold(bool bold) {
     record(FontBold{bold});
 }
 
+void DocumentRecorder::setQuarterTurn(bool turned) {
+    record(QuarterTurn{turned});
+}
+
+void DocumentRecorder::apply(const Op& op, Canvas& onto) {
+    std::visit(Overloaded{[&](const MoveTo& o) { onto.moveTo(o.to.x(), o.to.y()); },
+                          [&](const LineTo& o) { onto.lineTo(o.to.x(), o.to.y()); },
+                          [&](const TextOut& o) { onto.textOut(o.at.x(), o.at.y(), o.text); },
+                          [&](const PenWidth& o) { onto.setPenWidth(o.pixels); },
+                          [&](const FontName& o) { onto.setFontName(o.name); },
+                          [&](const FontSize& o) { onto.setFontSize(o.points); },
+                          [&](const FontBold& o) { onto.setFontBold(o.bold); },
+                          [&](const QuarterTurn& o) { onto.setQuarterTurn(o.turned); },
+                          [&](const NewPage&) { onto.newPage(); }},
+               op);
+}
+
+void DocumentRecorder::drawPages(Canvas& onto) const {
+    for (const Op& op : start_) apply(op, onto);
+    for (const Op& op : ops_) apply(op, onto);
+}
+
 bool DocumentRecorder::replay(Canvas& onto) const {
     if (!recorded_) return false;
-    const auto apply = [&onto](const Op& op) {
-        std::visit(Overloaded{[&](const MoveTo& o) { onto.moveTo(o.to.x(), o.to.y()); },
-                              [&](const LineTo& o) { onto.lineTo(o.to.x(), o.to.y()); },
-                              [&](const TextOut& o) { onto.textOut(o.at.x(), o.at.y(), o.text); },
-                              [&](const PenWidth& o) { onto.setPenWidth(o.pixels); },
-                              [&](const FontName& o) { onto.setFontName(o.name); },
-                              [&](const FontSize& o) { onto.setFontSize(o.points); },
-                              [&](const FontBold& o) { onto.setFontBold(o.bold); },
-                              [&](const NewPage&) { onto.newPage(); }},
-                   op);
-    };
-    onto.setOrientation(orientation_);
-    for (const Op& op : start_) apply(op);
+    return ReplayAsOneDocument({this}, onto);
+}
+
+bool ReplayAsOneDocument(const std::vector<const DocumentRecorder*>& documents, Canvas& onto) {
+    if (documents.empty()) return false;
+    const Orientation job = documents.front()->documentOrientation();
+    onto.setOrientation(job);
     if (!onto.beginDocument()) return false;
-    for (const Op& op : ops_) apply(op);
+    for (size_t i = 0; i < documents.size(); ++i) {
+        if (i > 0) onto.newPage();
+        onto.setQuarterTurn(documents[i]->documentOrientation() != job);
+        documents[i]->drawPages(onto);
+    }
+    onto.setQuarterTurn(false);
     onto.endDocument();
     return true;
 }

@@ -25,8 +25,13 @@ class DocumentRecorder : public Canvas {
     // Draws the last document onto the canvas: its orientation, then begin,
     // every page, end. False when the canvas cannot begin a document.
     bool replay(Canvas& onto) const;
+    // Draws the last document's pages onto a canvas whose document is begun,
+    // the first on its current page.
+    void drawPages(Canvas& onto) const;
     bool hasDocument() const { return recorded_; }
     int pageCount() const { return pages_; }
+    // The orientation the last document was drawn in.
+    Orientation documentOrientation() const { return orientation_; }
 
     int pageWidth() const override { return measure_.pageWidth(); }
     int pageHeight() const override { return measure_.pageHeight(); }
@@ -39,6 +44,7 @@ class DocumentRecorder : public Canvas {
 
     void setOrientation(Orientation orientation) override { measure_.setOrientation(orientation); }
     Orientation orientation() const override { return measure_.orientation(); }
+    void setQuarterTurn(bool turned) override;
 
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
@@ -80,9 +86,14 @@ class DocumentRecorder : public Canvas {
     struct FontBold {
         bool bold;
     };
+    struct QuarterTurn {
+        bool turned;
+    };
     struct NewPage {};
-    using Op =
-        std::variant<MoveTo, LineTo, TextOut, PenWidth, FontName, FontSize, FontBold, NewPage>;
+    using Op = std::variant<MoveTo, LineTo, TextOut, PenWidth, FontName, FontSize, FontBold,
+                            QuarterTurn, NewPage>;
+
+    static void apply(const Op& op, Canvas& onto);
 
     void record(Op op);
 
@@ -97,5 +108,11 @@ class DocumentRecorder : public Canvas {
     std::vector<Op> start_;
     std::vector<Op> ops_;
 };
+
+// Draws the recorded documents one after another as one document: the job
+// keeps the first one's orientation, and each document of the other
+// orientation is drawn turned a quarter on its pages. False when the canvas
+// cannot begin a document or there is none to draw.
+bool ReplayAsOneDocument(const std::vector<const DocumentRecorder*>& documents, Canvas& onto);
 
 }  // namespace kvr

@@ -99,6 +99,7 @@ bool PainterCanvas::beginDocument() {
     }
     pageNumber_ = 1;
     applyPainterState();
+    applyQuarterTurn();
     return true;
 }
 
@@ -106,6 +107,7 @@ void PainterCanvas::newPage() {
     if (!painter_.isActive()) return;
     device_->newPage();
     ++pageNumber_;
+    if (turned_) applyQuarterTurn();
 }
 
 void PainterCanvas::endDocument() {
@@ -115,6 +117,20 @@ void PainterCanvas::endDocument() {
 void PainterCanvas::setOrientation(Orientation orientation) {
     device_->setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape
                                                                       : QPageLayout::Portrait);
+}
+
+void PainterCanvas::setQuarterTurn(bool turned) {
+    turned_ = turned;
+    applyQuarterTurn();
+}
+
+void PainterCanvas::applyQuarterTurn() {
+    if (!painter_.isActive()) return;
+    painter_.resetTransform();
+    if (!turned_) return;
+    // (x, y) of the turned page lands at (y, height - x) of this one.
+    painter_.translate(0, device_->height());
+    painter_.rotate(-90);
 }
 
 Orientation PainterCanvas::orientation() const {

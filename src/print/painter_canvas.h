@@ -45,6 +45,7 @@ class PainterCanvas : public Canvas {
 
     void setOrientation(Orientation orientation) override;
     Orientation orientation() const override;
+    void setQuarterTurn(bool turned) override;
 
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
@@ -70,11 +71,13 @@ class PainterCanvas : public Canvas {
     PainterCanvas(std::unique_ptr<QPagedPaintDevice> device, QPrinter* printer);
     void updateFont();
     void applyPainterState();
+    void applyQuarterTurn();
 
     std::unique_ptr<QPagedPaintDevice> device_;
     QPrinter* printer_;  // device_ when it is a printer
     QPainter painter_;
     int pageNumber_ = 0;
+    bool turned_ = false;
     QPoint pen_;
     // The last text drawn, until the pen position is asked for: most texts
     // are never measured for the pen.

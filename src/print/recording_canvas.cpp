@@ -39,7 +39,7 @@ void RecordingCanvas::lineTo(int x, int y) {
 
 void RecordingCanvas::textOut(int x, int y, const QString& text) {
     ops_.push_back({Op::Kind::Text, int(texts_.size())});
-    texts_.push_back({text, {x, y}, fontName_, fontSize_, bold_, pageNumber_});
+    texts_.push_back({text, {x, y}, fontName_, fontSize_, bold_, pageNumber_, turned_});
     pen_ = {x + textWidth(text), y};
 }
 

@@ -26,6 +26,7 @@ class RecordingCanvas : public Canvas {
         int fontSize = 0;
         bool bold = false;
         int page = 0;
+        bool turned = false;  // drawn turned a quarter
     };
     struct Line {
         QPoint from;
@@ -52,6 +53,7 @@ class RecordingCanvas : public Canvas {
 
     void setOrientation(Orientation orientation) override { orientation_ = orientation; }
     Orientation orientation() const override { return orientation_; }
+    void setQuarterTurn(bool turned) override { turned_ = turned; }
 
     void moveTo(int x, int y) override { pen_ = {x, y}; }
     void lineTo(int x, int y) override;
@@ -86,6 +88,7 @@ class RecordingCanvas : public Canvas {
     int height_;
     int dpi_;
     Orientation orientation_ = Orientation::Portrait;
+    bool turned_ = false;
     int pageNumber_ = 0;
     int documentsBegun_ = 0;
     int documentsEnded_ = 0;

@@ -34,18 +34,25 @@ QcSummary quietSummary(const AppState& state) {
     return CheckBatch(state, quiet);
 }
 
-// Every document of the package is one page target's document.
-class PreparedPageTarget : public PrintTarget {
-  public:
-    explicit PreparedPageTarget(Page& page) : page_(page) {}
-    Page* preparePage(Ui&) override {
-        page_.setupPage();
-        return &page_;
+// The package on the printer as the analyst asked: previewed first when
+// the preview is on, then one job, or one bookmarked PDF for a file.
+void outputPackage(const RecordedPackage& package, const AppState& state, PainterCanvas& canvas,
+                   const PreviewPresenter& presenter, Ui& ui, QWidget* parent) {
+    QPrinter& printer = *canvas.qprinter();
+    if (state.printPreview) {
+        const PreviewPainter paint = [&](QPrinter*) { ReplayPackage(package, canvas); };
+        const bool printed =
+            presenter ? presenter(printer, paint) : ShowPrintPreviewDialog(printer, paint, parent);
+        // Print to a file wrote the pages plainly; the file gets the bookmarks.
+        if (printed && !printer.outputFileName().isEmpty())
+            WriteRecordedPackagePdf(package, printer, canvas, printer.outputFileName(), ui);
+        return;
     }
-
-  private:
-    Page& page_;
-};
+    if (!printer.outputFileName().isEmpty())
+        WriteRecordedPackagePdf(package, printer, canvas, printer.outputFileName(), ui);
+    else if (!ReplayPackage(package, canvas))
+        ui.showMessage("Print Error", "The print job could not be started.", MessageIcon::Error);
+}
 
 }  // namespace
 
@@ -57,7 +64,8 @@ void QcSummaryClick(const AppState& state, Ui& ui, QWidget* parent) {
     window.exec();
 }
 
-void PrintPackageClick(const AppState& state, PrinterChoice& printer, Ui& ui, QWidget* parent) {
+void PrintPackageClick(const AppState& state, PrinterChoice& printer, Ui& ui, QWidget* parent,
+                       const PreviewPresenter& presenter) {
     if (!filesSpecified(state, ui)) return;
     const QcSummary summary = quietSummary(state);
     if (!summary.flags.empty() || !summary.unread.isEmpty()) {
@@ -67,7 +75,8 @@ void PrintPackageClick(const AppState& state, PrinterChoice& printer, Ui& ui, QW
         if (window.exec() != QDialog::Accepted) return;
     }
     Page* page = printer.preparePage(ui);
-    if (!page) return;
+    auto* canvas = page ? dynamic_cast<PainterCanvas*>(&page->canvas()) : nullptr;
+    if (!canvas || !canvas->qprinter()) return;
 
     QProgressDialog progress("Printing the package...", "Cancel", 0, 1, parent);
     progress.setWindowTitle("Print Package");
@@ -82,20 +91,14 @@ void PrintPackageClick(const AppState& state, PrinterChoice& printer, Ui& ui, QW
         QApplication::processEvents();
         return !progress.wasCanceled();
     };
-    auto* canvas = dynamic_cast<PainterCanvas*>(&page->canvas());
-    const QString file =
-        canvas && canvas->qprinter() ? canvas->qprinter()->outputFileName() : QString();
-    PreparedPageTarget target(*page);
-    const PackageResult result = file.isEmpty() ? PrintPackage(state, target, ui, step)
-                                                : WritePackagePdf(state, file, ui, step);
+    const RecordedPackage package = RecordPackage(state, *canvas, ui, step);
     progress.reset();
-    if (result.cancelled)
-        ui.showMessage("Print Package",
-                       file.isEmpty() ? QString("The package was stopped after %1 of its "
-                                                "documents.")
-                                            .arg(result.printed)
-                                      : QString("The package was stopped: nothing was written."),
+    if (package.result.cancelled) {
+        ui.showMessage("Print Package", "The package was stopped: nothing was printed.",
                        MessageIcon::Information);
+        return;
+    }
+    if (!package.documents.empty()) outputPackage(package, state, *canvas, presenter, ui, parent);
 }
 
 void ExportCsvClick(const AppState& state, Ui& ui, QWidget* parent) {

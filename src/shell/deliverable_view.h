@@ -5,6 +5,7 @@
 #include "platform/ui.h"
 #include "shell/app_state.h"
 #include "shell/form_table.h"
+#include "shell/print_preview.h"
 #include "shell/printer_choice.h"
 
 class QWidget;
@@ -17,11 +18,13 @@ namespace kvr {
 void QcSummaryClick(const AppState& state, Ui& ui, QWidget* parent);
 
 // Forms | Print Package: the QC summary first when something is flagged,
-// then the package on the chosen printer, document after document, under a
-// progress dialog that can stop it between documents. A printer that prints
-// to a file gets the package as one PDF with bookmarks, written only when
-// every document has printed.
-void PrintPackageClick(const AppState& state, PrinterChoice& printer, Ui& ui, QWidget* parent);
+// then the package drawn document after document under a progress dialog
+// that can stop it between documents, and nothing printed when stopped.
+// With the preview on, the whole package is previewed first. On a printer
+// it is one print job; a printer that prints to a file gets it as one PDF
+// with bookmarks, written whole.
+void PrintPackageClick(const AppState& state, PrinterChoice& printer, Ui& ui, QWidget* parent,
+                       const PreviewPresenter& presenter = {});
 
 // Forms | Export Form CSV: a form of the list, then the file to write its table to.
 void ExportCsvClick(const AppState& state, Ui& ui, QWidget* parent);

@@ -1,6 +1,7 @@
 #include "shell/package.h"
 
 #include <QDir>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -36,6 +37,46 @@ PackageResult runJobs(const std::vector<PackageJob>& jobs, const PackageProgress
     }
     if (progress) progress(jobs.size(), jobs.size(), {});
     return result;
+}
+
+std::vector<PackageJob> jobsOf(const AppState& state) {
+    return state.files.filesSpecified() ? PackageJobs(state.files) : std::vector<PackageJob>{};
+}
+
+bool madeFolder(const QTemporaryDir& folder, Ui& ui) {
+    if (folder.isValid()) return true;
+    ui.showMessage("Print Error", "No folder for the package's documents could be made.",
+                   MessageIcon::Error);
+    return false;
+}
+
+bool anythingPrinted(int printed, Ui& ui) {
+    if (printed > 0) return true;
+    ui.showMessage("Nothing to Print", "No form of the batch could be printed.", MessageIcon::None);
+    return false;
+}
+
+// The parts merged with their bookmarks, the file replaced only when whole.
+bool savePackage(const std::vector<PdfPart>& parts, const QString& title, const QString& path,
+                 Ui& ui) {
+    QByteArray pdf;
+    QString error;
+    if (!MergePdfPackage(parts, title, pdf, error)) {
+        ui.showMessage("Print Error", "The package could not be made: " + error,
+                       MessageIcon::Error);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
+        ui.showMessage("Print Error", path + " could not be written: " + file.errorString(),
+                       MessageIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+QString partFile(const QTemporaryDir& folder, size_t i) {
+    return folder.filePath(QString::number(i) + ".pdf");
 }
 
 }  // namespace
@@ -80,56 +121,73 @@ QString PackageTitle(const DataFileSet& files) {
 
 PackageResult WritePackagePdf(const AppState& state, const QString& path, Ui& ui,
                               const PackageProgress& progress) {
-    const auto jobs =
-        state.files.filesSpecified() ? PackageJobs(state.files) : std::vector<PackageJob>{};
     QTemporaryDir folder;
-    if (!folder.isValid()) {
-        ui.showMessage("Print Error", "No folder for the package's documents could be made.",
-                       MessageIcon::Error);
-        return {};
-    }
+    if (!madeFolder(folder, ui)) return {};
     std::vector<PdfPart> parts;
-    PackageResult result = runJobs(jobs, progress, ui, [&](const PackageJob& job, size_t i) {
-        const QString file = folder.filePath(QString::number(i) + ".pdf");
-        auto canvas = PainterCanvas::pdf(file);
-        PageGrid grid = state.pageGrid;
-        FixedPrintTarget target(*canvas, grid);
-        if (!PrintPackageJob(job, state, target, ui)) return false;
-        canvas.reset();  // the document is complete once its canvas is gone
-        parts.push_back({file, job.row->title, job.sampleName});
-        return true;
-    });
-    if (result.cancelled) return result;
-    if (parts.empty()) {
-        ui.showMessage("Nothing to Print", "No form of the batch could be printed.",
-                       MessageIcon::None);
-        return result;
-    }
-    QByteArray pdf;
-    QString error;
-    if (!MergePdfPackage(parts, PackageTitle(state.files), pdf, error)) {
-        ui.showMessage("Print Error", "The package could not be made: " + error,
-                       MessageIcon::Error);
-        return result;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
-        ui.showMessage("Print Error", path + " could not be written: " + file.errorString(),
-                       MessageIcon::Error);
-        return result;
-    }
+    PackageResult result =
+        runJobs(jobsOf(state), progress, ui, [&](const PackageJob& job, size_t i) {
+            const QString file = partFile(folder, i);
+            auto canvas = PainterCanvas::pdf(file);
+            PageGrid grid = state.pageGrid;
+            FixedPrintTarget target(*canvas, grid);
+            if (!PrintPackageJob(job, state, target, ui)) return false;
+            canvas.reset();  // the document is complete once its canvas is gone
+            parts.push_back({file, job.row->title, job.sampleName});
+            return true;
+        });
+    if (result.cancelled || !anythingPrinted(result.printed, ui)) return result;
+    if (!savePackage(parts, PackageTitle(state.files), path, ui)) return result;
     result.written = true;
     for (const PdfPart& part : parts) result.pages += PdfPageCount(part.file);
     return result;
 }
 
-PackageResult PrintPackage(const AppState& state, PrintTarget& target, Ui& ui,
-                           const PackageProgress& progress) {
-    const auto jobs =
-        state.files.filesSpecified() ? PackageJobs(state.files) : std::vector<PackageJob>{};
-    return runJobs(jobs, progress, ui, [&](const PackageJob& job, size_t) {
-        return PrintPackageJob(job, state, target, ui);
+RecordedPackage RecordPackage(const AppState& state, Canvas& measure, Ui& ui,
+                              const PackageProgress& progress) {
+    RecordedPackage package;
+    package.title = PackageTitle(state.files);
+    int pages = 0;
+    package.result = runJobs(jobsOf(state), progress, ui, [&](const PackageJob& job, size_t) {
+        auto drawing = std::make_unique<DocumentRecorder>(measure);
+        PageGrid grid = state.pageGrid;
+        FixedPrintTarget target(*drawing, grid);
+        if (!PrintPackageJob(job, state, target, ui) || !drawing->hasDocument()) return false;
+        pages += drawing->pageCount();
+        package.documents.push_back({job, std::move(drawing)});
+        return true;
     });
+    package.result.pages = pages;
+    if (!package.result.cancelled) anythingPrinted(package.result.printed, ui);
+    return package;
+}
+
+bool ReplayPackage(const RecordedPackage& package, Canvas& onto) {
+    std::vector<const DocumentRecorder*> documents;
+    for (const RecordedDocument& document : package.documents)
+        documents.push_back(document.drawing.get());
+    return ReplayAsOneDocument(documents, onto);
+}
+
+bool WriteRecordedPackagePdf(const RecordedPackage& package, QPrinter& printer,
+                             PainterCanvas& canvas, const QString& path, Ui& ui) {
+    QTemporaryDir folder;
+    if (!madeFolder(folder, ui)) return false;
+    const QString chosen = printer.outputFileName();
+    std::vector<PdfPart> parts;
+    bool drawn = true;
+    for (size_t i = 0; i < package.documents.size() && drawn; ++i) {
+        const RecordedDocument& document = package.documents[i];
+        printer.setOutputFileName(partFile(folder, i));
+        drawn = document.drawing->replay(canvas);
+        parts.push_back(
+            {printer.outputFileName(), document.job.row->title, document.job.sampleName});
+    }
+    printer.setOutputFileName(chosen);
+    if (!drawn) {
+        ui.showMessage("Print Error", "The print job could not be started.", MessageIcon::Error);
+        return false;
+    }
+    return savePackage(parts, package.title, path, ui);
 }
 
 }  // namespace kvr

@@ -2,9 +2,12 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/ui.h"
+#include "print/document_recorder.h"
+#include "print/painter_canvas.h"
 #include "print/print_target.h"
 #include "shell/app_state.h"
 #include "shell/form_table.h"
@@ -39,7 +42,7 @@ struct PackageResult {
     bool cancelled = false;
     int printed = 0;
     int leftOut = 0;  // documents that could not print; each is named in a message
-    int pages = 0;    // of the package PDF
+    int pages = 0;    // of the whole package
     bool written = false;
 };
 
@@ -53,8 +56,32 @@ QString PackageTitle(const DataFileSet& files);
 PackageResult WritePackagePdf(const AppState& state, const QString& path, Ui& ui,
                               const PackageProgress& progress = {});
 
-// The package document after document on a target (the desktop's printer).
-PackageResult PrintPackage(const AppState& state, PrintTarget& target, Ui& ui,
-                           const PackageProgress& progress = {});
+// One document of the package as drawn, and the job that drew it.
+struct RecordedDocument {
+    PackageJob job;
+    std::unique_ptr<DocumentRecorder> drawing;
+};
+
+// The package drawn but not yet printed: the desktop draws it once, then
+// previews it, prints it as one job or writes it as one PDF.
+struct RecordedPackage {
+    PackageResult result;
+    QString title;
+    std::vector<RecordedDocument> documents;
+};
+
+// The package drawn on recorders that lay it out on the measuring canvas
+// (the chosen printer's) without printing on it.
+RecordedPackage RecordPackage(const AppState& state, Canvas& measure, Ui& ui,
+                              const PackageProgress& progress = {});
+
+// The recorded package as one document, one print job: a landscape form in
+// a portrait job is drawn turned on its pages, as it lies on the paper.
+bool ReplayPackage(const RecordedPackage& package, Canvas& onto);
+
+// The recorded package as one PDF with bookmarks, each document drawn
+// through the printer into its own part first, in its own orientation.
+bool WriteRecordedPackagePdf(const RecordedPackage& package, QPrinter& printer,
+                             PainterCanvas& canvas, const QString& path, Ui& ui);
 
 }  // namespace kvr

@@ -32,12 +32,12 @@ void PreviewPrintTarget::showPreview() {
         ShowPrintPreviewDialog(*printer, paint, parent_);
 }
 
-void ShowPrintPreviewDialog(QPrinter& printer, const PreviewPainter& paint, QWidget* parent) {
+bool ShowPrintPreviewDialog(QPrinter& printer, const PreviewPainter& paint, QWidget* parent) {
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle("Print Preview");
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
     dialog.resize(900, 700);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace kvr

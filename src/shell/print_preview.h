@@ -16,8 +16,8 @@ namespace kvr {
 // Draws the previewed document onto the printer it is given.
 using PreviewPainter = std::function<void(QPrinter* printer)>;
 // Shows the preview of a document on the printer: draws through the painter
-// for the screen, and once more for Print.
-using PreviewPresenter = std::function<void(QPrinter& printer, const PreviewPainter& paint)>;
+// for the screen, and once more for Print. True when Print printed it.
+using PreviewPresenter = std::function<bool(QPrinter& printer, const PreviewPainter& paint)>;
 
 // The desktop program's print target: the chosen printer, and with the
 // preview on, every document is shown in a preview window first. The form
@@ -46,7 +46,8 @@ class PreviewPrintTarget : public PrintTarget {
     std::optional<Page> page_;
 };
 
-// Qt's print preview dialog over the printer, with Print and Close.
-void ShowPrintPreviewDialog(QPrinter& printer, const PreviewPainter& paint, QWidget* parent);
+// Qt's print preview dialog over the printer, with Print and Close; true
+// when Print printed.
+bool ShowPrintPreviewDialog(QPrinter& printer, const PreviewPainter& paint, QWidget* parent);
 
 }  // namespace kvr

@@ -298,27 +298,28 @@ TEST(Package, DocumentsInThePackagesOrder) {
                            "Form V", "Form VI", "Form VII", "Form VIII"}));
 }
 
-// On a printer the package prints document after document and stops between
-// two when the progress says so.
-TEST(Package, OnAPrinterStopsBetweenDocuments) {
+// On a printer the package is drawn document after document, stopped between
+// two when the progress says so, and then printed as one job.
+TEST(Package, DrawnForThePrinterStopsBetweenDocuments) {
     ScriptedUi ui;
     AppState state{QString()};
     ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
-    RecordingCanvas canvas;
-    FixedPrintTarget target(canvas, state.pageGrid);
-    const PackageResult stopped = PrintPackage(
-        state, target, ui, [](size_t done, size_t, const PackageJob&) { return done < 5; });
-    EXPECT_TRUE(stopped.cancelled);
-    EXPECT_EQ(stopped.printed, 5);
-    EXPECT_EQ(canvas.documentsBegun(), 5);
-    EXPECT_EQ(canvas.documentsEnded(), 5);
+    RecordingCanvas measure;
+    const RecordedPackage stopped = RecordPackage(
+        state, measure, ui, [](size_t done, size_t, const PackageJob&) { return done < 5; });
+    EXPECT_TRUE(stopped.result.cancelled);
+    EXPECT_EQ(stopped.result.printed, 5);
+    EXPECT_EQ(stopped.documents.size(), 5u);
+    EXPECT_EQ(measure.documentsBegun(), 0);  // nothing reaches the printer while drawn
 
-    RecordingCanvas whole;
-    FixedPrintTarget all(whole, state.pageGrid);
-    const PackageResult printed = PrintPackage(state, all, ui);
-    EXPECT_FALSE(printed.cancelled);
-    EXPECT_EQ(printed.leftOut, 0);
-    EXPECT_EQ(whole.documentsEnded(), int(PackageJobs(state.files).size()));
+    const RecordedPackage whole = RecordPackage(state, measure, ui);
+    EXPECT_FALSE(whole.result.cancelled);
+    EXPECT_EQ(whole.result.leftOut, 0);
+    ASSERT_EQ(whole.documents.size(), PackageJobs(state.files).size());
+    RecordingCanvas job;
+    ASSERT_TRUE(ReplayPackage(whole, job));
+    EXPECT_EQ(job.documentsBegun(), 1);
+    EXPECT_EQ(job.pageCount(), whole.result.pages);
     // The analyst's state is not touched by the package.
     EXPECT_EQ(state.form1Header.currentSample, 0);
 }

@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QTimer>
+#include <memory>
+#include <tuple>
 
 #include "platform/scripted_ui.h"
 #include "print/painter_canvas.h"
 #include "print/recording_canvas.h"
 #include "shell/batch_commands.h"
+#include "shell/deliverable_view.h"
 #include "shell/form_table.h"
+#include "shell/package.h"
+#include "shell/qc_summary_window.h"
 #include "shell/unchanged_dialogs.h"
 #include "test_files.h"
 
@@ -26,11 +33,31 @@ bool printOn(const char* key, AppState& state, PrintTarget& target, Ui& ui) {
     return RunForm(*FindForm(key), run);
 }
 
-QString pdfText(const QString& pdf) {
+QString output(const QString& program, const QStringList& args) {
     QProcess process;
-    process.start("pdftotext", {pdf, "-"});
+    process.start(program, args);
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfText(const QString& pdf) {
+    return output("pdftotext", {pdf, "-"});
+}
+
+QString bookmarksOf(const QString& pdf) {
+    return output("qpdf", {"--json", "--json-key=outlines", pdf});
+}
+
+// A printer that prints into the file: letter, full page, as the PDF canvas.
+void printToFile(ScriptedUi& ui, const QString& pdf) {
+    ui.printerPick = [pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setFullPage(true);
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    };
+    ui.savePicks.push_back({true, pdf});  // the printer prints to a file: asked at print
 }
 
 }  // namespace
@@ -89,6 +116,42 @@ TEST(DocumentRecorder, ReplaysTheFormAsDrawnStraight) {
     }
 }
 
+// Documents replayed as one are one job: each begins on a new page, and one
+// of the other orientation is drawn turned on its pages.
+TEST(DocumentRecorder, ReplaysSeveralDocumentsAsOne) {
+    RecordingCanvas measure;
+    const auto draw = [&measure](Orientation orientation, const QString& text, int pages) {
+        auto recorder = std::make_unique<DocumentRecorder>(measure);
+        measure.setOrientation(orientation);
+        recorder->beginDocument();
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1) recorder->newPage();
+            recorder->textOut(10, 20, text);
+        }
+        recorder->endDocument();
+        measure.setOrientation(Orientation::Portrait);
+        return recorder;
+    };
+    const auto first = draw(Orientation::Portrait, "portrait", 2);
+    const auto turned = draw(Orientation::Landscape, "landscape", 2);
+    const auto last = draw(Orientation::Portrait, "after", 1);
+
+    RecordingCanvas job;
+    ASSERT_TRUE(ReplayAsOneDocument({first.get(), turned.get(), last.get()}, job));
+    EXPECT_EQ(job.documentsBegun(), 1);
+    EXPECT_EQ(job.documentsEnded(), 1);
+    EXPECT_EQ(job.orientation(), Orientation::Portrait);
+    std::vector<std::tuple<QString, int, bool>> drawn;
+    for (const RecordingCanvas::Text& text : job.texts())
+        drawn.emplace_back(text.text, text.page, text.turned);
+    EXPECT_EQ(drawn, (std::vector<std::tuple<QString, int, bool>>{{"portrait", 1, false},
+                                                                  {"portrait", 2, false},
+                                                                  {"landscape", 3, true},
+                                                                  {"landscape", 4, true},
+                                                                  {"after", 5, false}}));
+    EXPECT_FALSE(ReplayAsOneDocument({}, job));
+}
+
 // The preview draws Form I into the chosen printer; its Print gives the pages
 // that the same form prints into a PDF file.
 TEST(PrintPreview, ShowsThePagesThatThePrinterPrints) {
@@ -97,15 +160,7 @@ TEST(PrintPreview, ShowsThePagesThatThePrinterPrints) {
     AppState state(folder.folder() + "/");
     ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
     const QString previewPdf = folder.path("preview.pdf");
-    // A printer with the PDF file's page: letter, full page.
-    ui.printerPick = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(previewPdf);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setFullPage(true);
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    };
-    ui.savePicks.push_back({true, previewPdf});  // the printer prints to a file: asked at print
+    printToFile(ui, previewPdf);
 
     PrinterChoice printer(state);
     bool previewOn = true;
@@ -120,6 +175,7 @@ TEST(PrintPreview, ShowsThePagesThatThePrinterPrints) {
         previewPages = preview.pageCount();
         EXPECT_FALSE(QFile::exists(previewPdf));  // nothing printed while previewed
         preview.print();
+        return true;
     });
     ASSERT_TRUE(printOn("1", state, target, ui));
     EXPECT_EQ(presented, 1);
@@ -155,8 +211,59 @@ TEST(PrintPreview, OffPrintsStraightOnThePrinter) {
     bool previewOn = false;
     PreviewPrintTarget target(printer, state.pageGrid, previewOn, nullptr);
     int presented = 0;
-    target.setPresenter([&](QPrinter&, const PreviewPainter&) { ++presented; });
+    target.setPresenter([&](QPrinter&, const PreviewPainter&) { return ++presented > 0; });
     ASSERT_TRUE(printOn("5", state, target, ui));
     EXPECT_EQ(presented, 0);
     EXPECT_TRUE(pdfText(pdf).contains("QRT07.3 (5/2005)"));
+}
+
+// Print Package previews the whole package in one preview when the preview
+// is on; printed to a file, with or without the preview, it is the package
+// PDF that the command line writes, bookmarks and all.
+TEST(PrintPreview, PrintPackageShowsTheWholePackage) {
+    TestFolder folder;
+    ScriptedUi ui;
+    const QString expected = folder.path("command-line.pdf");
+    AppState restored(folder.folder() + "/");
+    ASSERT_TRUE(RestoreBatch(restored, kExample + "/example.kvf", ui));
+    const PackageResult written = WritePackagePdf(restored, expected, ui);
+    ASSERT_TRUE(written.written);
+
+    for (const bool previewOn : {true, false}) {
+        SCOPED_TRACE(previewOn);
+        AppState state(folder.folder() + "/");
+        ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
+        const QString pdf = folder.path(previewOn ? "previewed.pdf" : "printed.pdf");
+        printToFile(ui, pdf);
+        state.printPreview = previewOn;
+        PrinterChoice printer(state);
+        int presented = 0;
+        int previewPages = 0;
+        int summaries = 0;
+        // The example's flags come first in the QC summary, and the analyst goes on.
+        QTimer::singleShot(0, [&] {
+            if (auto* summary = qobject_cast<TQCSummaryForm*>(QApplication::activeModalWidget())) {
+                ++summaries;
+                summary->accept();
+            }
+        });
+        PrintPackageClick(
+            state, printer, ui, nullptr, [&](QPrinter& onto, const PreviewPainter& paint) {
+                ++presented;
+                QPrintPreviewWidget preview(&onto);
+                QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, paint);
+                preview.updatePreview();
+                previewPages = preview.pageCount();
+                EXPECT_FALSE(QFile::exists(pdf));
+                preview.print();
+                return true;
+            });
+        EXPECT_EQ(summaries, 1);
+        EXPECT_EQ(presented, previewOn ? 1 : 0);
+        if (previewOn) EXPECT_EQ(previewPages, written.pages);
+        EXPECT_EQ(pdfText(pdf).toStdString(), pdfText(expected).toStdString());
+        const QString bookmarks = bookmarksOf(pdf);
+        EXPECT_TRUE(bookmarks.contains("Form I-TIC"));
+        EXPECT_EQ(bookmarks.toStdString(), bookmarksOf(expected).toStdString());
+    }
 }

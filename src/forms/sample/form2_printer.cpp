@@ -47,7 +47,6 @@ void drawPageHeader(Page& page, const SampleRecord& header, const Position& at, 
 double drawTableHeading(Page& page, int columnPage) {
     const double hI = page.charHeight();
     const double bottom = 2.2375 + 2 * hI;
-    Canvas& canvas = page.canvas();
     page.drawHeadingFrame(kTableLeft, kTableTop, kTableRight, bottom);
 
     drawCentred(page, "ZRT", 1.45, 2.225);
