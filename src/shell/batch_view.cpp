@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -58,7 +59,8 @@ TBatchView::TBatchView(QWidget* parent) : QWidget(parent) {
     forms_ = makeList({"Form"}, this);
     forms_->setHeaderHidden(true);
     forms_->setObjectName("FormList");
-    forms_->setToolTip("Double-click a form to print it.");
+    forms_->setToolTip("Double-click a form to print it; right-click for its CSV export.");
+    forms_->setContextMenuPolicy(Qt::CustomContextMenu);
     // Each form on two lines, its title and whether it prints.
     forms_->setUniformRowHeights(false);
 
@@ -85,12 +87,42 @@ TBatchView::TBatchView(QWidget* parent) : QWidget(parent) {
             this, [this, position] { emit sampleActivated(position); }, Qt::QueuedConnection);
     });
     connect(forms_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        const int row = forms_->indexOfTopLevelItem(item);
-        if (row < 0 || row >= int(FormTable().size())) return;
-        const FormRow* form = &FormTable()[size_t(row)];
+        const FormRow* form = formAt(item);
+        if (!form) return;
         QMetaObject::invokeMethod(
             this, [this, form] { emit formActivated(form); }, Qt::QueuedConnection);
     });
+    connect(forms_, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        if (QMenu* menu = formMenuAt(point)) {
+            menu->exec(forms_->viewport()->mapToGlobal(point));
+            menu->deleteLater();
+        }
+    });
+}
+
+const FormRow* TBatchView::formAt(QTreeWidgetItem* item) const {
+    const int row = forms_->indexOfTopLevelItem(item);
+    if (row < 0 || row >= int(FormTable().size())) return nullptr;
+    return &FormTable()[size_t(row)];
+}
+
+QMenu* TBatchView::formMenuAt(const QPoint& point) {
+    const FormRow* form = formAt(forms_->itemAt(point));
+    if (!form) return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setObjectName("FormMenu");
+    // Queued like the double click: the command may refresh the view.
+    const auto later = [this](auto signal, const FormRow* row) {
+        QMetaObject::invokeMethod(
+            this, [this, signal, row] { emit(this->*signal)(row); }, Qt::QueuedConnection);
+    };
+    QAction* print =
+        menu->addAction("&Print", this, [=] { later(&TBatchView::formActivated, form); });
+    QAction* exported = menu->addAction("&Export CSV...", this,
+                                        [=] { later(&TBatchView::formExportRequested, form); });
+    print->setEnabled(form->built());
+    exported->setEnabled(form->built());
+    return menu;
 }
 
 void TBatchView::refresh(const AppState& state) {

@@ -126,9 +126,13 @@ void ExportOneFormCsv(const FormRow& row, const AppState& state, Ui& ui) {
     ExportFormCsv(row, state, pick.file, ui);
 }
 
+void ExportFormCsvClick(const FormRow& row, const AppState& state, Ui& ui) {
+    if (filesSpecified(state, ui)) ExportOneFormCsv(row, state, ui);
+}
+
 void InstallExportKey(QWidget* dialog, std::function<const FormRow&()> row, const AppState& state,
                       Ui& ui) {
-    auto* action = new QAction("Export Form CSV", dialog);
+    auto* action = new QAction("Export Form CSV...", dialog);
     action->setObjectName("ExportFormCsvKey");
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -136,6 +140,8 @@ void InstallExportKey(QWidget* dialog, std::function<const FormRow&()> row, cons
         if (state.files.filesSpecified()) ExportOneFormCsv(row(), state, ui);
     });
     dialog->addAction(action);
+    // Offered on a right-click wherever the dialog's own controls have no menu.
+    dialog->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 }  // namespace kvr

@@ -32,7 +32,11 @@ void ExportCsvClick(const AppState& state, Ui& ui, QWidget* parent);
 // The file to write a form's table to, then the table.
 void ExportOneFormCsv(const FormRow& row, const AppState& state, Ui& ui);
 
-// Ctrl+E in a form's entry dialog exports that form as its entries stand.
+// Export CSV in the main window's form list: as above, once files are loaded.
+void ExportFormCsvClick(const FormRow& row, const AppState& state, Ui& ui);
+
+// Ctrl+E in a form's entry dialog, or Export Form CSV in its right-click
+// menu, exports that form as its entries stand.
 // The row is asked for when the key is pressed (the Form 1 header serves two forms).
 void InstallExportKey(QWidget* dialog, std::function<const FormRow&()> row, const AppState& state,
                       Ui& ui);

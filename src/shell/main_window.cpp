@@ -22,8 +22,8 @@
 #include "platform/command_guard.h"
 #include "shell/about_box.h"
 #include "shell/batch_commands.h"
-#include "shell/deliverable_view.h"
 #include "shell/batch_view.h"
+#include "shell/deliverable_view.h"
 #include "shell/desktop_settings.h"
 #include "shell/files_dialog.h"
 #include "shell/form_table.h"
@@ -79,6 +79,8 @@ TKVRForm::TKVRForm(AppState& state, QWidget* parent)
     connect(view_, &TBatchView::sampleActivated, this, &TKVRForm::sampleActivated);
     connect(view_, &TBatchView::formActivated, this,
             [this](const FormRow* row) { formClick(*row); });
+    connect(view_, &TBatchView::formExportRequested, this,
+            [this](const FormRow* row) { ExportFormCsvClick(*row, state_, ui_); });
     batchLabel_ = new QLabel(this);
     statusBar()->addWidget(batchLabel_, 1);
     refreshView();

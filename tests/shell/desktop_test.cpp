@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,9 +17,12 @@
 #include <QTreeWidget>
 
 #include "forms/sample/form1_header_dialog.h"
+#include "platform/scripted_ui.h"
+#include "shell/batch_commands.h"
 #include "shell/batch_view.h"
 #include "shell/desktop_settings.h"
 #include "shell/files_dialog.h"
+#include "shell/form_table.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "test_files.h"
@@ -82,6 +86,38 @@ TEST(Desktop, OpenedOnABatchShowsItsSamplesReportsAndForms) {
     auto* labNameEdit = qobject_cast<QLineEdit*>(header->control(labName));
     EXPECT_GE(labNameEdit->width(),
               labNameEdit->fontMetrics().horizontalAdvance("Lakeside Environmental Laboratory"));
+}
+
+// A form of the main window's list prints or exports from its context menu;
+// below the last form there is no menu.
+TEST(Desktop, AFormsContextMenuPrintsOrExportsIt) {
+    TestFolder folder;
+    ScriptedUi ui;
+    AppState state(folder.folder() + "/");
+    ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
+    TBatchView view;
+    view.refresh(state);
+    view.show();
+    std::vector<std::pair<QString, const FormRow*>> asked;
+    QObject::connect(&view, &TBatchView::formActivated,
+                     [&](const FormRow* row) { asked.emplace_back("print", row); });
+    QObject::connect(&view, &TBatchView::formExportRequested,
+                     [&](const FormRow* row) { asked.emplace_back("export", row); });
+    QTreeWidget& forms = *view.forms();
+    const QPoint form6 = forms.visualItemRect(forms.topLevelItem(5)).center();
+    std::unique_ptr<QMenu> menu(view.formMenuAt(form6));
+    ASSERT_TRUE(menu);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), "&Print");
+    EXPECT_EQ(actions[1]->text(), "&Export CSV...");
+    actions[1]->trigger();
+    actions[0]->trigger();
+    QApplication::processEvents();
+    const FormRow* sixth = &FormTable()[5];
+    EXPECT_EQ(asked, (std::vector<std::pair<QString, const FormRow*>>{{"export", sixth},
+                                                                      {"print", sixth}}));
+    EXPECT_FALSE(view.formMenuAt(QPoint(2, forms.viewport()->height() - 2)));
 }
 
 TEST(Desktop, LoadFilesStartsOnItsFirstButtonAndItsReadOnlyBoxesLookIt) {
