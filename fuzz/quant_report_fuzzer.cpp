@@ -13,22 +13,6 @@ using namespace kvr;
 namespace {
 
 // A refused report is named in exactly one "File Error" box; a taken one in none.
-// Finding left open: a listed-file line whose path ends in "\" names no file
-// and passes while the names are empty, so a report with such a line before
-// the real one is taken at a first pick, and refused once its own names are
-// filled (or after another report filled them). Its second check is skipped.
-bool listsANamelessFile(const QByteArray& input) {
-    auto report = TextReader::fromBytes(input);
-    while (!report.atEnd()) {
-        const QString line = report.readLine();
-        if (BeginsWith(line, "compound#")) break;
-        const bool listing = BeginsWith(line, "calib") || BeginsWith(line, "compound lib") ||
-                             BeginsWith(line, "inte");
-        if (listing && NamePart(line.trimmed()).isEmpty()) return true;
-    }
-    return false;
-}
-
 bool converts(const QString& text) {
     try {
         StrToFloat(text);
@@ -48,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ExpectedNames names;
     const bool taken = CheckQuantReport(path, names, ui);
     fuzz::CheckPickMessages(taken, ui);
-    if (taken && !listsANamelessFile(input)) {
+    if (taken) {
         // The names a report filled take it again, as a second pick of it would.
         ScriptedUi again;
         ExpectedNames filled = names;

@@ -22,8 +22,9 @@ QString VersionMessage(const QString& name) {
 }
 
 QString ListedFileMessage(const QString& kind, const QString& name, const QString& expected) {
-    return "The " + kind + " file listed in " + name + "\nmust be " + expected + ". " + name +
-           " will not be processed.";
+    const QString wanted = expected.trimmed().isEmpty() ? QString("\nnames no file. ")
+                                                        : "\nmust be " + expected + ". ";
+    return "The " + kind + " file listed in " + name + wanted + name + " will not be processed.";
 }
 
 std::optional<QString> ListedFileRefusal(const QString& line,

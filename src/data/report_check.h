@@ -25,7 +25,8 @@ bool EndsWithVersion42(const QString& title);
 QString NotKindMessage(const QString& name, const QString& kind);
 QString VersionMessage(const QString& name);
 QString NotProcessedMessage(const QString& name, const QString& reason);
-// The refusal of a report that lists another file than the data file set expects.
+// The refusal of a report that lists another file than the data file set
+// expects, or, while nothing is expected yet, a path that names no file.
 QString ListedFileMessage(const QString& kind, const QString& name, const QString& expected);
 
 // A header line of a quantitation or check report that lists a file on the

@@ -45,6 +45,8 @@ QString TextAfterLast(const QString& text, QChar separator) {
 
 bool MatchListedFile(const QString& pathLine, QString& expectedName) {
     const QString name = NamePart(pathLine.trimmed()).toLower();
+    // A path that ends in "\" names no file, so it cannot show which file was used.
+    if (name.isEmpty()) return false;
     if (expectedName.trimmed().isEmpty()) {
         expectedName = name;
         return true;

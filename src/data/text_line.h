@@ -25,7 +25,8 @@ bool BeginsWith(const QString& line, const QString& keyword);
 QString TextAfterLast(const QString& text, QChar separator);
 
 // Checks one file that a report lists. The expected name (lower case) is filled
-// from the path line when empty; otherwise the line's name must equal it.
+// from the path line when empty; otherwise the line's name must equal it. A
+// line that names no file (its path ends in "\") never passes.
 bool MatchListedFile(const QString& pathLine, QString& expectedName);
 
 // Text up to the next ";"; empty when the line has no ";" left.

@@ -67,6 +67,11 @@ TEST(CheckQuantReport, RefusesWithTheMessageOfEachCheck) {
         {"Quantitation Report Version 4.2\nSample ID: 1\n",
          "r.prn does not appear to be a quantitation file.\nThe file will not be processed."},
         {"", "r.prn does not appear to be a quantitation file.\nThe file will not be processed."},
+        // A listed path that names no file, with its name known and not yet known.
+        {report("Quantitation Report Version 4.2", "C:\\QVX\\LIB\\"),
+         "The library file listed in r.prn\nmust be voa.lib. r.prn will not be processed."},
+        {report("Quantitation Report Version 4.2").replace("CAL\\VOA0415.CAL", "CAL\\"),
+         "The calibration file listed in r.prn\nnames no file. r.prn will not be processed."},
         {QByteArray(5000, '\x01') + "\n" + QByteArray(5000, 'q'),
          "r.prn does not appear to be a quantitation file.\nThe file will not be processed."},
     };

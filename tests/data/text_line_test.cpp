@@ -35,6 +35,16 @@ TEST(MatchListedFile, FillsAnEmptyNameThenRequiresTheSame) {
     EXPECT_EQ(expected, "voa524.lib");
 }
 
+// A path ending in "\" names no file: refused whether or not a name is known
+// yet, so the order in which reports are picked cannot let it through.
+TEST(MatchListedFile, APathThatNamesNoFileNeverPasses) {
+    for (const QString known : {"", "voa0415.cal"}) {
+        QString expected = known;
+        EXPECT_FALSE(MatchListedFile("Calibration File: C:\\QVX\\CAL\\  ", expected));
+        EXPECT_EQ(expected, known);
+    }
+}
+
 TEST(FindLineByField, PositionsOnTheFirstMatchingLineFromTheTop) {
     TextReader report = TextReader::fromBytes(
         "title\nx; Chlorobenzene-d5 ;100;5.2\ny;1,4-Difluorobenzene;200;4.1\n");
