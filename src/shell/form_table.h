@@ -44,7 +44,7 @@ struct FormRow {
     QList<int> helpContexts;  // of its entry dialog(s)
     PrintScope scope = PrintScope::Batch;
     // The batch line that keeps its entry dialog, if it has one.
-    std::optional<BatchDialog> batchDialog;
+    std::optional<BatchDialog> batchDialog{};
     // Take a batch line's fields up into the entries, and give them back for
     // saving. Without them the line is kept as read.
     void (*restoreDialog)(AppState& state, const QStringList& fields) = nullptr;
