@@ -19,9 +19,13 @@ QString LimitComment(const QString& typed) {
 
 QStringList CommentLines(const MBSHeaderEntries& entries) {
     QStringList lines;
-    if (entries.RichEdit1.isEmpty()) return lines;
-    for (const QString& line : entries.RichEdit1.split(u'\n')) lines << line.trimmed();
-    return lines;
+    bool blank = true;
+    for (const QString& line : entries.RichEdit1.split(u'\n')) {
+        lines << line.trimmed();
+        blank = blank && lines.back().isEmpty();
+    }
+    // Only blanks is no comment, as it is restored again.
+    return blank ? QStringList() : lines;
 }
 
 void SetCommentLines(MBSHeaderEntries& entries, const QStringList& lines) {

@@ -20,7 +20,8 @@ void ClearMBSHeaderEntries(MBSHeaderEntries& entries);
 // (a batch line cannot hold one), at most 256 characters.
 QString LimitComment(const QString& typed);
 
-// The comment's lines as a batch keeps them: each trimmed; none for an empty comment.
+// The comment's lines as a batch keeps them: each trimmed; none for a comment
+// that is empty or only blanks.
 QStringList CommentLines(const MBSHeaderEntries& entries);
 // A restored batch line: each field one line of the comment.
 void SetCommentLines(MBSHeaderEntries& entries, const QStringList& lines);

@@ -16,7 +16,12 @@ TEST(CommentLines, OneTrimmedFieldALineAndNoneWhenEmpty) {
     MBSHeaderEntries restored;
     SetCommentLines(restored, CommentLines(entries));
     EXPECT_EQ(restored.RichEdit1, "first\n\nthird");
-    EXPECT_TRUE(CommentLines(MBSHeaderEntries{}).isEmpty());
+    // Blanks alone are no comment: saved, restored and saved again alike.
+    for (const char* blank : {"", "\f", " \n\t", "\n"}) {
+        EXPECT_TRUE(CommentLines(MBSHeaderEntries{blank}).isEmpty()) << blank;
+        SetCommentLines(restored, CommentLines(MBSHeaderEntries{blank}));
+        EXPECT_TRUE(CommentLines(restored).isEmpty()) << blank;
+    }
     ClearMBSHeaderEntries(restored);
     EXPECT_TRUE(restored.RichEdit1.isEmpty());
 }
