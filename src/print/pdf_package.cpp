@@ -2,6 +2,9 @@
 
 #include <exception>
 #include <memory>
+
+// qpdf's smart pointers are std::shared_ptr throughout; its old PointerHolder is not used.
+#define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
