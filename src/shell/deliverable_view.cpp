@@ -45,11 +45,11 @@ void outputPackage(const RecordedPackage& package, const AppState& state, Painte
             presenter ? presenter(printer, paint) : ShowPrintPreviewDialog(printer, paint, parent);
         // Print to a file wrote the pages plainly; the file gets the bookmarks.
         if (printed && !printer.outputFileName().isEmpty())
-            WriteRecordedPackagePdf(package, printer, canvas, printer.outputFileName(), ui);
+            WriteRecordedPackagePdf(package, canvas, printer.outputFileName(), ui);
         return;
     }
     if (!printer.outputFileName().isEmpty())
-        WriteRecordedPackagePdf(package, printer, canvas, printer.outputFileName(), ui);
+        WriteRecordedPackagePdf(package, canvas, printer.outputFileName(), ui);
     else if (!ReplayPackage(package, canvas))
         ui.showMessage("Print Error", "The print job could not be started.", MessageIcon::Error);
 }

@@ -168,10 +168,11 @@ bool ReplayPackage(const RecordedPackage& package, Canvas& onto) {
     return ReplayAsOneDocument(documents, onto);
 }
 
-bool WriteRecordedPackagePdf(const RecordedPackage& package, QPrinter& printer,
-                             PainterCanvas& canvas, const QString& path, Ui& ui) {
+bool WriteRecordedPackagePdf(const RecordedPackage& package, PainterCanvas& canvas,
+                             const QString& path, Ui& ui) {
     QTemporaryDir folder;
-    if (!madeFolder(folder, ui)) return false;
+    if (!canvas.qprinter() || !madeFolder(folder, ui)) return false;
+    QPrinter& printer = *canvas.qprinter();
     const QString chosen = printer.outputFileName();
     std::vector<PdfPart> parts;
     bool drawn = true;

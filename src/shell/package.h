@@ -80,8 +80,8 @@ RecordedPackage RecordPackage(const AppState& state, Canvas& measure, Ui& ui,
 bool ReplayPackage(const RecordedPackage& package, Canvas& onto);
 
 // The recorded package as one PDF with bookmarks, each document drawn
-// through the printer into its own part first, in its own orientation.
-bool WriteRecordedPackagePdf(const RecordedPackage& package, QPrinter& printer,
-                             PainterCanvas& canvas, const QString& path, Ui& ui);
+// through the printer canvas into its own part first, in its own orientation.
+bool WriteRecordedPackagePdf(const RecordedPackage& package, PainterCanvas& printer,
+                             const QString& path, Ui& ui);
 
 }  // namespace kvr
