@@ -1,0 +1,207 @@
+#include "platform/whole_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+#endif
+
+namespace kvr {
+
+namespace {
+
+constexpr int kMostLinks = 40;  // as many as the system follows in one path
+constexpr int kNameTries = 100;
+
+// The file a path names once its symbolic links are followed; empty for a
+// ring of links.
+QString followLinks(const QString& path) {
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        const QFileInfo info(current);
+        if (!info.isSymbolicLink()) return current;
+        current = info.symLinkTarget();
+    }
+    return {};
+}
+
+QString temporaryName(const QString& written) {
+    const QFileInfo info(written);
+    const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
+    return info.dir().filePath("." + info.fileName() + "." + suffix + ".part");
+}
+
+// Written out of the system's caches before it takes the target's place,
+// so that a power cut leaves the old file or the new one.
+bool syncToDisk(QFile& file) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(file);
+    return true;  // the replacing is done with write-through
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+bool replace(const QString& from, const QString& to, QString& reason) {
+#ifdef Q_OS_WIN
+    if (MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(from).utf16()),
+                    reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(to).utf16()),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    reason = qt_error_string(int(GetLastError()));
+    return false;
+#else
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    reason = qt_error_string(errno);
+    return false;
+#endif
+}
+
+}  // namespace
+
+// The temporary file as writers see it: writes gathered into large blocks,
+// each carried on until it is complete or fails (a full disk takes what fits
+// without an error, and only the next write tells why), a failure told to the
+// WholeFile.
+class WholeFile::Device : public QIODevice {
+  public:
+    explicit Device(WholeFile& owner) : owner_(owner) { open(QIODevice::WriteOnly); }
+    bool writePending() {
+        const bool written = owner_.writeThrough(pending_);
+        pending_.clear();
+        return written;
+    }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        pending_.append(data, length);
+        if (pending_.size() >= kBlock && !writePending()) return -1;
+        return owner_.failed() ? -1 : length;
+    }
+
+  private:
+    static constexpr qsizetype kBlock = 64 * 1024;
+    WholeFile& owner_;
+    QByteArray pending_;
+};
+
+WholeFile::WholeFile(const QString& target) : target_(target) {}
+
+WholeFile::~WholeFile() {
+    if (!committed_) discard();
+}
+
+bool WholeFile::open() {
+    if (target_.isEmpty()) {
+        fail("no file name");
+        return false;
+    }
+    written_ = followLinks(target_);
+    if (written_.isEmpty()) {
+        fail("too many levels of symbolic links");
+        return false;
+    }
+    const QFileInfo existing(written_);
+    if (existing.exists() && !existing.isFile()) {
+        fail("not a regular file");
+        return false;
+    }
+    for (int attempt = 0; attempt < kNameTries; ++attempt) {
+        file_.setFileName(temporaryName(written_));
+        if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
+        // Another file of the same name: try another; anything else is the answer.
+        if (!file_.exists()) {
+            fail(file_.errorString());
+            return false;
+        }
+    }
+    if (!file_.isOpen()) {
+        fail(file_.errorString());
+        return false;
+    }
+    made_ = true;
+    // A file replaced keeps who may read it.
+    if (existing.exists()) file_.setPermissions(existing.permissions());
+    return true;
+}
+
+QIODevice& WholeFile::device() {
+    if (!device_) device_ = std::make_unique<Device>(*this);
+    return *device_;
+}
+
+bool WholeFile::write(const QByteArray& bytes) {
+    return writePending() && writeThrough(bytes);
+}
+
+bool WholeFile::writePending() {
+    return !device_ || device_->writePending();
+}
+
+bool WholeFile::writeThrough(const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size() && !failed();) {
+        const qint64 written = file_.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            fail(file_.error() != QFileDevice::NoError ? file_.errorString()
+                                                       : QStringLiteral("the file took no more"));
+        else
+            done += written;
+    }
+    return !failed();
+}
+
+QString WholeFile::temporaryPath() {
+    writePending();
+    file_.close();
+    byName_ = true;
+    return file_.fileName();
+}
+
+void WholeFile::fail(const QString& reason) {
+    if (reason_.isEmpty()) reason_ = reason.isEmpty() ? QStringLiteral("unknown error") : reason;
+}
+
+bool WholeFile::commit() {
+    if (!writePending()) return false;
+    if (byName_) file_.open(QIODevice::ReadWrite);  // to be synced
+    if (!file_.isOpen() || file_.error() != QFileDevice::NoError)
+        fail(file_.errorString());
+    else if (!syncToDisk(file_))
+        fail(qt_error_string());
+    if (failed()) return false;
+    file_.close();
+    QString reason;
+    if (!replace(file_.fileName(), written_, reason)) {
+        fail(reason);
+        return false;
+    }
+    committed_ = true;
+    return true;
+}
+
+QString WholeFile::failure() const {
+    return target_ + " could not be written: " + reason_;
+}
+
+void WholeFile::discard() {
+    if (!made_) return;
+    file_.close();
+    QFile::remove(file_.fileName());
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason) {
+    WholeFile file(path);
+    if (file.open() && file.write(bytes) && file.commit()) return true;
+    reason = file.reason();
+    return false;
+}
+
+}  // namespace kvr
