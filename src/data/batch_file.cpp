@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "platform/conversion.h"
 #include "platform/paths.h"
 #include "platform/text_reader.h"
+#include "platform/whole_file.h"
 
 namespace kvr {
 
@@ -335,27 +335,16 @@ bool SaveBatchFile(const QString& path, const DataFileSet& set, const BatchDialo
     if (const auto fault = FindUnsavableText(set, dialogs, names))
         return fail(DescribeUnsavableText(*fault));
 
-    // Saving replaces the file: never a device, a pipe or a folder.
-    if (QFileInfo::exists(path) && !IsRegularFile(path))
-        return fail(path + " is not a regular file");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return fail(file.errorString());
-    QTextStream out(&file);
-    WriteBatch(out, set, dialogs);
-    out.flush();
-    if (out.status() != QTextStream::Ok) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
+    // Saving replaces the file whole: never a device, a pipe or a folder.
+    WholeFile file(path);
+    if (file.open()) {
+        QTextStream out(&file.device());
+        WriteBatch(out, set, dialogs);
+        out.flush();
+        if (out.status() != QTextStream::Ok) file.fail(file.device().errorString());
+        if (file.commit()) return true;
     }
-    if (!file.commit()) {
-        // A failed rename leaves Qt's generic text; say what did not happen.
-        const bool told =
-            file.error() != QFileDevice::NoError && file.errorString() != "Unknown error";
-        return fail(told ? file.errorString()
-                         : "the new file could not take the place of the old one");
-    }
-    return true;
+    return fail(path + ": " + file.reason());
 }
 
 QString RestoredPath(const QString& written, const QString& batchFolder) {

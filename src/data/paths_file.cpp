@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "platform/text_reader.h"
+#include "platform/whole_file.h"
 
 namespace kvr {
 
@@ -162,15 +163,13 @@ void RememberedFolders::readWithoutMessages() {
 void RememberedFolders::write(Ui& ui) {
     QByteArray bytes;
     for (const QString& folder : folders_) bytes += folder.toUtf8() + '\n';
-    QFile file(pathsFile());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-        file.write(bytes) == bytes.size() && file.flush())
-        return;
+    QString reason;
+    if (WriteWholeFile(pathsFile(), bytes, reason)) return;
     if (writeFailed_) return;
     writeFailed_ = true;
     ui.showMessage("File Not Saved",
                    QDir::toNativeSeparators(pathsFile()) + " could not be written:\n" +
-                       file.errorString() +
+                       reason +
                        "\nThe folders last used are remembered only until the program ends.",
                    MessageIcon::Warning);
 }

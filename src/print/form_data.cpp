@@ -1,7 +1,8 @@
 #include "print/form_data.h"
 
-#include <QSaveFile>
 #include <algorithm>
+
+#include "platform/whole_file.h"
 
 namespace kvr {
 
@@ -77,17 +78,7 @@ QString QcFlagsCsv(const std::vector<QcFlag>& flags) {
 }
 
 bool WriteTextFile(const QString& path, const QString& text, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    file.write(text.toUtf8());
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path, text.toUtf8(), error);
 }
 
 }  // namespace kvr

@@ -73,7 +73,7 @@ QString FormDataCsv(const FormData& data);
 // The QC summary as CSV.
 QString QcFlagsCsv(const std::vector<QcFlag>& flags);
 
-// Writes UTF-8 text to a file whole or not at all; false with the reason.
+// Writes UTF-8 text to a file whole or not at all (WholeFile); false with the reason.
 bool WriteTextFile(const QString& path, const QString& text, QString& error);
 
 }  // namespace kvr

@@ -34,6 +34,13 @@ CellMetrics cellMetrics(const QFont& font) {
     return {metrics.ascent() / em, metrics.descent() / em};
 }
 
+std::unique_ptr<QPdfWriter> letterPages(std::unique_ptr<QPdfWriter> writer) {
+    writer->setResolution(1200);
+    writer->setPageSize(QPageSize(QPageSize::Letter));
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    return writer;
+}
+
 }  // namespace
 
 PainterCanvas::PainterCanvas(std::unique_ptr<QPagedPaintDevice> device, QPrinter* printer)
@@ -46,10 +53,12 @@ PainterCanvas::~PainterCanvas() {
 }
 
 std::unique_ptr<PainterCanvas> PainterCanvas::pdf(const QString& fileName) {
-    auto writer = std::make_unique<QPdfWriter>(fileName);
-    writer->setResolution(1200);
-    writer->setPageSize(QPageSize(QPageSize::Letter));
-    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    auto writer = letterPages(std::make_unique<QPdfWriter>(fileName));
+    return std::unique_ptr<PainterCanvas>(new PainterCanvas(std::move(writer), nullptr));
+}
+
+std::unique_ptr<PainterCanvas> PainterCanvas::pdf(QIODevice* device) {
+    auto writer = letterPages(std::make_unique<QPdfWriter>(device));
     return std::unique_ptr<PainterCanvas>(new PainterCanvas(std::move(writer), nullptr));
 }
 
@@ -93,6 +102,7 @@ int PainterCanvas::verticalDpi() const {
 
 bool PainterCanvas::beginDocument() {
     if (painter_.isActive()) painter_.end();
+    ended_ = false;
     if (!painter_.begin(device_.get())) {
         pageNumber_ = 0;
         return false;
@@ -111,7 +121,7 @@ void PainterCanvas::newPage() {
 }
 
 void PainterCanvas::endDocument() {
-    if (painter_.isActive()) painter_.end();
+    if (painter_.isActive()) ended_ = painter_.end();
 }
 
 void PainterCanvas::setOrientation(Orientation orientation) {

@@ -22,6 +22,8 @@ class PainterCanvas : public Canvas {
     // A letter page at 1200 dpi, full page with no margins, so a grid inch
     // is an inch of paper.
     static std::unique_ptr<PainterCanvas> pdf(const QString& fileName);
+    // The same into an open device (a WholeFile's), which the canvas does not own.
+    static std::unique_ptr<PainterCanvas> pdf(QIODevice* device);
     // A printer by its system name, on the queue's default paper (letter when
     // it has none); its printable area is the page.
     static std::unique_ptr<PainterCanvas> printer(const QString& printerName);
@@ -42,6 +44,9 @@ class PainterCanvas : public Canvas {
     void newPage() override;
     void endDocument() override;
     int pageNumber() const override { return pageNumber_; }
+    // Whether the last document begun was ended and its painter ended without
+    // error: a document cut off by an error is not whole.
+    bool documentEnded() const { return ended_; }
 
     void setOrientation(Orientation orientation) override;
     Orientation orientation() const override;
@@ -77,6 +82,7 @@ class PainterCanvas : public Canvas {
     QPrinter* printer_;  // device_ when it is a printer
     QPainter painter_;
     int pageNumber_ = 0;
+    bool ended_ = false;
     bool turned_ = false;
     QPoint pen_;
     // The last text drawn, until the pen position is asked for: most texts

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QPrinter>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -18,6 +19,7 @@
 #include "platform/scripted_ui.h"
 #include "platform/text_reader.h"
 #include "print/painter_canvas.h"
+#include "print/pdf_file.h"
 #include "print/print_target.h"
 #include "shell/app_state.h"
 #include "shell/batch_commands.h"
@@ -103,36 +105,52 @@ QString single(const Options& options, const QString& name) {
     return options.value(name).value(0);
 }
 
-std::unique_ptr<PainterCanvas> openCanvas(const QString& pdf, const QString& printer, Ui& ui) {
-    if (pdf.isEmpty() && !PainterCanvas::printerExists(printer)) {
+// Where a print command draws: a PDF file written whole, or a printer.
+class PrintOutput {
+  public:
+    static std::unique_ptr<PrintOutput> open(const QString& pdf, const QString& printer, Ui& ui);
+    Canvas& canvas() { return pdf_ ? pdf_->canvas() : *printer_; }
+    // After the command: whether what it printed is whole (the PDF put in
+    // place); a PDF that is not is told and the old file kept.
+    bool finish(bool printed, Ui& ui);
+
+  private:
+    std::unique_ptr<PdfFile> pdf_;
+    std::unique_ptr<PainterCanvas> printer_;
+};
+
+std::unique_ptr<PrintOutput> PrintOutput::open(const QString& pdf, const QString& printer, Ui& ui) {
+    auto output = std::make_unique<PrintOutput>();
+    if (!pdf.isEmpty()) {
+        output->pdf_ = std::make_unique<PdfFile>(pdf);
+        if (output->pdf_->open()) return output;
+        ui.showMessage("Print Error", output->pdf_->failure(), MessageIcon::Error);
+        return nullptr;
+    }
+    if (!PainterCanvas::printerExists(printer)) {
         ui.showMessage("Printer Error", "There is no printer named " + printer + ".",
                        MessageIcon::Error);
         return nullptr;
     }
-    if (!pdf.isEmpty()) {
-        // The PDF engine says only that the job could not start: say why first.
-        QFile file(pdf);
-        if (QFileInfo::exists(pdf) && !IsRegularFile(pdf)) {
-            ui.showMessage("Print Error", pdf + " could not be written: not a regular file",
-                           MessageIcon::Error);
-            return nullptr;
-        }
-        const bool existed = file.exists();
-        if (!file.open(QIODevice::Append)) {
-            ui.showMessage("Print Error", pdf + " could not be written: " + file.errorString(),
-                           MessageIcon::Error);
-            return nullptr;
-        }
-        file.close();
-        if (!existed) file.remove();
-    }
-    auto canvas = pdf.isEmpty() ? PainterCanvas::printer(printer) : PainterCanvas::pdf(pdf);
-    if (!canvas->isValid()) {
-        ui.showMessage("Printer Error", "The printer " + printer + " is not available.",
+    output->printer_ = PainterCanvas::printer(printer);
+    if (output->printer_->isValid()) return output;
+    ui.showMessage("Printer Error", "The printer " + printer + " is not available.",
+                   MessageIcon::Error);
+    return nullptr;
+}
+
+bool PrintOutput::finish(bool printed, Ui& ui) {
+    if (!printed) return false;
+    if (printer_) {
+        if (printer_->documentEnded()) return true;
+        ui.showMessage("Print Error", "The print job on " + printer_->qprinter()->printerName() +
+                                          " could not be completed.",
                        MessageIcon::Error);
-        return nullptr;
+        return false;
     }
-    return canvas;
+    if (pdf_->commit()) return true;
+    ui.showMessage("Print Error", pdf_->failure(), MessageIcon::Error);
+    return false;
 }
 
 // One run of a form's command on the command line: its dialogs accepted unchanged.
@@ -228,15 +246,17 @@ int runPrintFromReports(const Options& options, Ui& ui) {
         position = reportIsBlank ? 0 : size_t(state.files.labBlankOffset());
     });
     if (!position) return kRefused;
-    auto canvas = openCanvas(single(options, "--pdf"), single(options, "--printer"), ui);
-    if (!canvas) return kRefused;
+    auto output = PrintOutput::open(single(options, "--pdf"), single(options, "--printer"), ui);
+    if (!output) return kRefused;
     // The header fields as the report gives them, without the header dialog's texts.
-    FixedPrintTarget target(*canvas, state.pageGrid);
+    FixedPrintTarget target(output->canvas(), state.pageGrid);
     const SampleRecord& record = state.files.sampleList->at(*position);
-    return PrintForm1(*target.preparePage(ui), record, int(*position), state.files.blankDetected,
-                      ui)
-               ? kDone
-               : kRefused;
+    bool printed = false;
+    RunGuarded(ui, [&] {
+        printed = PrintForm1(*target.preparePage(ui), record, int(*position),
+                             state.files.blankDetected, ui);
+    });
+    return output->finish(printed, ui) ? kDone : kRefused;
 }
 
 bool restoreForPrinting(AppState& state, const Options& options, Ui& ui) {
@@ -256,9 +276,10 @@ int runPrintOne(const FormRow& row, const Options& options, Ui& ui) {
         if (!found) return kRefused;
         sample = *found;
     }
-    auto canvas = openCanvas(single(options, "--pdf"), single(options, "--printer"), ui);
-    if (!canvas) return kRefused;
-    return printForm(row, state, sample, *canvas, ui) ? kDone : kRefused;
+    auto output = PrintOutput::open(single(options, "--pdf"), single(options, "--printer"), ui);
+    if (!output) return kRefused;
+    const bool printed = printForm(row, state, sample, output->canvas(), ui);
+    return output->finish(printed, ui) ? kDone : kRefused;
 }
 
 // The samples a form prints for in "print all".
@@ -304,8 +325,9 @@ JobResult runJob(const PrintJob& job, const AppState& restored) {
     QTextStream echo(&result.messages);
     ScriptedUi ui(&echo);
     AppState state = restored;
-    auto canvas = openCanvas(job.pdf, {}, ui);
-    result.printed = canvas && printForm(*job.row, state, job.sample, *canvas, ui);
+    auto output = PrintOutput::open(job.pdf, {}, ui);
+    result.printed =
+        output && output->finish(printForm(*job.row, state, job.sample, output->canvas(), ui), ui);
     echo.flush();
     return result;
 }

@@ -1,8 +1,9 @@
 #include "shell/desktop_settings.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
+
+#include "platform/whole_file.h"
 
 namespace kvr {
 
@@ -31,12 +32,9 @@ DesktopSettings ReadDesktopSettings(const QString& settingsFolder) {
 }
 
 bool WriteDesktopSettings(const QString& settingsFolder, const DesktopSettings& settings) {
-    QSaveFile file(settingsFile(settingsFolder));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    QTextStream out(&file);
-    out << "printPreview=" << (settings.printPreview ? "1" : "0") << "\n";
-    out.flush();
-    return file.commit();
+    const QByteArray text = QByteArray("printPreview=") + (settings.printPreview ? "1" : "0") + "\n";
+    QString reason;
+    return WriteWholeFile(settingsFile(settingsFolder), text, reason);
 }
 
 }  // namespace kvr

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
+#include "platform/whole_file.h"
 #include "print/painter_canvas.h"
 #include "print/pdf_package.h"
 #include "shell/form_export.h"
@@ -66,9 +66,8 @@ bool savePackage(const std::vector<PdfPart>& parts, const QString& title, const 
                        MessageIcon::Error);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
-        ui.showMessage("Print Error", path + " could not be written: " + file.errorString(),
+    if (!WriteWholeFile(path, pdf, error)) {
+        ui.showMessage("Print Error", path + " could not be written: " + error,
                        MessageIcon::Error);
         return false;
     }

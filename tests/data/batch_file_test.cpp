@@ -436,7 +436,7 @@ TEST(SaveBatchFile, NeverReplacesAPipeOrAFolder) {
         EXPECT_FALSE(SaveBatchFile(target, b.set, b.dialogs, kNames, ui));
         EXPECT_FALSE(QFileInfo(target).isFile());
         EXPECT_EQ(ui.messages.back().text,
-                  "Batch file could not be saved: " + target + " is not a regular file");
+                  "Batch file could not be saved: " + target + ": not a regular file");
     }
     EXPECT_FALSE(ReadBatch(fifo, ui).has_value());
 }

@@ -13,6 +13,7 @@
 #include "platform/conversion.h"
 #include "platform/paths.h"
 #include "platform/text_reader.h"
+#include "platform/whole_file.h"
 
 namespace kvr {
 
@@ -267,12 +268,11 @@ bool SaveDefaults(const Form1HeaderEntries& entries, const QString& applicationF
     QByteArray text;
     for (const HeaderIndex field : kDefaultFields)
         text += HeaderControl(entries, field).toUtf8() + '\n';
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() ||
-        !file.flush()) {
+    QString reason;
+    if (!WriteWholeFile(path, text, reason)) {
         ui.showMessage("FileError",
                        "The defaults could not be saved to " + QDir::toNativeSeparators(path) +
-                           ":\n" + file.errorString(),
+                           ":\n" + reason,
                        MessageIcon::Error);
         return false;
     }
