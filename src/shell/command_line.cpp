@@ -26,6 +26,7 @@
 #include "shell/deliverable_commands.h"
 #include "shell/form_export.h"
 #include "shell/form_table.h"
+#include "shell/fresh_state.h"
 #include "shell/load_files.h"
 #include "shell/start_up_texts.h"
 #include "shell/unchanged_dialogs.h"
@@ -154,12 +155,13 @@ bool PrintOutput::finish(bool printed, Ui& ui) {
 }
 
 // One run of a form's command on the command line: its dialogs accepted unchanged.
-bool printForm(const FormRow& row, AppState& state, int sample, Canvas& canvas, Ui& ui) {
+bool printForm(const FormRow& row, AppState& state, int sample, Canvas& canvas, Ui& ui,
+               SelectorLists headerLists = SelectorLists::Refill) {
     FixedPrintTarget target(canvas, state.pageGrid);
     StartUpTextCheck checked(target, state, StartUpTextCheck::Mode::Warn);
     checked.setForm(&row);
     UnchangedDialogs dialogs(state, ui);
-    FormRun run{state, dialogs, checked, ui, sample};
+    FormRun run{state, dialogs, checked, ui, sample, headerLists};
     return RunForm(row, run);
 }
 
@@ -320,14 +322,16 @@ std::vector<PrintJob> printJobs(const DataFileSet& files, const QDir& folder) {
 
 // Each document starts from the batch as restored, so that documents are
 // independent of each other and of the order they are printed in.
-JobResult runJob(const PrintJob& job, const AppState& restored) {
+JobResult runJob(const PrintJob& job, FreshState& fresh) {
     JobResult result;
     QTextStream echo(&result.messages);
     ScriptedUi ui(&echo);
-    AppState state = restored;
+    AppState& state = fresh.next();
     auto output = PrintOutput::open(job.pdf, {}, ui);
     result.printed =
-        output && output->finish(printForm(*job.row, state, job.sample, output->canvas(), ui), ui);
+        output && output->finish(printForm(*job.row, state, job.sample, output->canvas(), ui,
+                                           SelectorLists::Filled),
+                                 ui);
     echo.flush();
     return result;
 }
@@ -338,7 +342,8 @@ std::vector<JobResult> runJobs(const std::vector<PrintJob>& jobs, const AppState
     std::vector<JobResult> results(jobs.size());
     std::atomic<size_t> next{0};
     const auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) results[i] = runJob(jobs[i], restored);
+        FreshState fresh(restored);
+        for (size_t i = next++; i < jobs.size(); i = next++) results[i] = runJob(jobs[i], fresh);
     };
     std::vector<std::thread> threads;
     const size_t count = std::min(jobs.size(), size_t(std::max(workers, 1)));

@@ -2,20 +2,45 @@
 
 #include "platform/command_guard.h"
 #include "print/print_target.h"
+#include "shell/fresh_state.h"
 #include "shell/unchanged_dialogs.h"
 
 namespace kvr {
 
 namespace {
 
-std::optional<FormData> tabulateOnce(const FormRow& row, const AppState& restored, int sample,
-                                     Ui& ui) {
-    AppState state = restored;
+std::optional<FormData> tabulateOnce(const FormRow& row, FreshState& fresh, int sample, Ui& ui) {
+    AppState& state = fresh.next();
     TableTarget target;
     UnchangedDialogs dialogs(state, ui);
-    FormRun run{state, dialogs, target, ui, sample};
+    FormRun run{state, dialogs, target, ui, sample, SelectorLists::Filled};
     RunForm(row, run);
     return target.table();
+}
+
+FormTableResult tabulate(const FormRow& row, FreshState& fresh, const DataFileSet& files,
+                         Ui& ui) {
+    FormTableResult result;
+    if (!row.built()) {
+        RunUnbuilt(row, ui);
+        result.complete = false;
+        return result;
+    }
+    if (row.scope == PrintScope::Batch) {
+        result.table = tabulateOnce(row, fresh, 0, ui);
+        result.complete = result.table.has_value();
+        return result;
+    }
+    for (const int sample : SamplesOfForm(row, files)) {
+        const auto table = tabulateOnce(row, fresh, sample, ui);
+        if (!table) {
+            result.complete = false;
+            continue;
+        }
+        if (!result.table) result.table.emplace();
+        result.table->append(*table);
+    }
+    return result;
 }
 
 }  // namespace
@@ -32,34 +57,16 @@ QList<int> SamplesOfForm(const FormRow& row, const DataFileSet& files) {
 }
 
 FormTableResult TabulateForm(const FormRow& row, const AppState& state, Ui& ui) {
-    FormTableResult result;
-    if (!row.built()) {
-        RunUnbuilt(row, ui);
-        result.complete = false;
-        return result;
-    }
-    if (row.scope == PrintScope::Batch) {
-        result.table = tabulateOnce(row, state, 0, ui);
-        result.complete = result.table.has_value();
-        return result;
-    }
-    for (const int sample : SamplesOfForm(row, state.files)) {
-        const auto table = tabulateOnce(row, state, sample, ui);
-        if (!table) {
-            result.complete = false;
-            continue;
-        }
-        if (!result.table) result.table.emplace();
-        result.table->append(*table);
-    }
-    return result;
+    FreshState fresh(state);
+    return tabulate(row, fresh, state.files, ui);
 }
 
 QcSummary CheckBatch(const AppState& state, Ui& ui) {
     QcSummary summary;
+    FreshState fresh(state);
     const auto& table = FormTable();
     for (size_t i = 0; i < table.size(); ++i) {
-        const FormTableResult result = TabulateForm(table[i], state, ui);
+        const FormTableResult result = tabulate(table[i], fresh, state.files, ui);
         if (!result.complete) summary.unread << table[i].title;
         if (!result.table) continue;
         const auto flags = FlaggedCells(*result.table, int(i));

@@ -20,6 +20,8 @@ struct FormRun {
     PrintTarget& target;
     Ui& ui;
     int sample = 0;  // forms printed per sample: the position in the sample list
+    // Filled when the state's Form 1 header lists already show its sample list.
+    SelectorLists headerLists = SelectorLists::Refill;
 };
 
 // A form command: its checks with their messages, its entry dialog, then one

@@ -102,10 +102,10 @@ std::vector<PackageJob> PackageJobs(const DataFileSet& files) {
     return jobs;
 }
 
-bool PrintPackageJob(const PackageJob& job, const AppState& restored, PrintTarget& target, Ui& ui) {
-    AppState state = restored;
+bool PrintPackageJob(const PackageJob& job, FreshState& fresh, PrintTarget& target, Ui& ui) {
+    AppState& state = fresh.next();
     UnchangedDialogs dialogs(state, ui);
-    FormRun run{state, dialogs, target, ui, job.sample};
+    FormRun run{state, dialogs, target, ui, job.sample, SelectorLists::Filled};
     return RunForm(*job.row, run);
 }
 
@@ -123,13 +123,14 @@ PackageResult WritePackagePdf(const AppState& state, const QString& path, Ui& ui
     QTemporaryDir folder;
     if (!madeFolder(folder, ui)) return {};
     std::vector<PdfPart> parts;
+    FreshState fresh(state);
     PackageResult result =
         runJobs(jobsOf(state), progress, ui, [&](const PackageJob& job, size_t i) {
             const QString file = partFile(folder, i);
             auto canvas = PainterCanvas::pdf(file);
             PageGrid grid = state.pageGrid;
             FixedPrintTarget target(*canvas, grid);
-            if (!PrintPackageJob(job, state, target, ui)) return false;
+            if (!PrintPackageJob(job, fresh, target, ui)) return false;
             canvas.reset();  // the document is complete once its canvas is gone
             parts.push_back({file, job.row->title, job.sampleName});
             return true;
@@ -146,11 +147,12 @@ RecordedPackage RecordPackage(const AppState& state, Canvas& measure, Ui& ui,
     RecordedPackage package;
     package.title = PackageTitle(state.files);
     int pages = 0;
+    FreshState fresh(state);
     package.result = runJobs(jobsOf(state), progress, ui, [&](const PackageJob& job, size_t) {
         auto drawing = std::make_unique<DocumentRecorder>(measure);
         PageGrid grid = state.pageGrid;
         FixedPrintTarget target(*drawing, grid);
-        if (!PrintPackageJob(job, state, target, ui) || !drawing->hasDocument()) return false;
+        if (!PrintPackageJob(job, fresh, target, ui) || !drawing->hasDocument()) return false;
         pages += drawing->pageCount();
         package.documents.push_back({job, std::move(drawing)});
         return true;

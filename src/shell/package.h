@@ -11,6 +11,7 @@
 #include "print/print_target.h"
 #include "shell/app_state.h"
 #include "shell/form_table.h"
+#include "shell/fresh_state.h"
 
 namespace kvr {
 
@@ -31,8 +32,8 @@ struct PackageJob {
 std::vector<PackageJob> PackageJobs(const DataFileSet& files);
 
 // Prints one document as "print FORM" alone prints it: its dialogs accepted
-// unchanged, on a copy of the state. True when it printed.
-bool PrintPackageJob(const PackageJob& job, const AppState& state, PrintTarget& target, Ui& ui);
+// unchanged, on the batch as restored. True when it printed.
+bool PrintPackageJob(const PackageJob& job, FreshState& fresh, PrintTarget& target, Ui& ui);
 
 // Called before each document (done of total printed so far); false stops
 // the package there.

@@ -154,17 +154,20 @@ void ShowSample(Form1HeaderEntries& entries, const DataFileSet& files, int sampl
     }
 }
 
-int ShowForm1Header(Form1HeaderEntries& entries, const DataFileSet& files) {
+void FillSelectorLists(Form1HeaderEntries& entries, const DataFileSet& files) {
     entries.ZRTItems.clear();
     entries.LabItems.clear();
     entries.FileItems.clear();
-    if (files.sampleList) {
-        for (const SampleRecord& record : *files.sampleList) {
-            entries.ZRTItems << record.field(zrtSampleNo);
-            entries.LabItems << record.field(labSampleId);
-            entries.FileItems << NamePart(record.fileName);
-        }
+    if (!files.sampleList) return;
+    for (const SampleRecord& record : *files.sampleList) {
+        entries.ZRTItems << record.field(zrtSampleNo);
+        entries.LabItems << record.field(labSampleId);
+        entries.FileItems << NamePart(record.fileName);
     }
+}
+
+int ShowForm1Header(Form1HeaderEntries& entries, const DataFileSet& files, SelectorLists lists) {
+    if (lists == SelectorLists::Refill) FillSelectorLists(entries, files);
     SelectSample(entries, files, 0);
     const int focus = entries.focusRequest.value_or(labName);
     entries.focusRequest.reset();

@@ -82,10 +82,18 @@ void SaveAll(const Form1HeaderEntries& entries, DataFileSet& files);
 // empty fields keep theirs, so they carry over into this sample at its next save.
 void ShowSample(Form1HeaderEntries& entries, const DataFileSet& files, int sample);
 
+// The selector combos' lists, item i for sample i of the sample list.
+void FillSelectorLists(Form1HeaderEntries& entries, const DataFileSet& files);
+
+// Whether showing the dialog refills the selector lists, or finds them already
+// filled from this sample list (a run of many forms builds them once).
+enum class SelectorLists { Refill, Filled };
+
 // When the dialog is shown: the selector lists refilled from the sample list,
 // sample 0 shown. Returns the field whose control gets the focus: the pending
 // request (which is then cleared), else labName.
-int ShowForm1Header(Form1HeaderEntries& entries, const DataFileSet& files);
+int ShowForm1Header(Form1HeaderEntries& entries, const DataFileSet& files,
+                    SelectorLists lists = SelectorLists::Refill);
 
 // An item chosen in one of the selector combos (the previous sample was saved on entering it).
 void SelectSample(Form1HeaderEntries& entries, const DataFileSet& files, int sample);

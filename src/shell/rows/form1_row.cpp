@@ -9,7 +9,7 @@ namespace {
 bool printForm1(FormRun& run) {
     Form1HeaderEntries& entries = run.state.form1Header;
     entries.mode = Form1Mode::Form1;
-    ShowForm1Header(entries, run.state.files);
+    ShowForm1Header(entries, run.state.files, run.headerLists);
     SelectSample(entries, run.state.files, run.sample);
     return PrintForm1Command(entries, run.state.files, run.target, run.ui);
 }

@@ -11,7 +11,7 @@ namespace {
 bool printForm1Tic(FormRun& run) {
     Form1HeaderEntries& entries = run.state.form1Header;
     entries.mode = Form1Mode::Tic;
-    ShowForm1Header(entries, run.state.files);
+    ShowForm1Header(entries, run.state.files, run.headerLists);
     SelectSample(entries, run.state.files, run.sample);
     return PrintForm1Command(entries, run.state.files, run.target, run.ui, PrintForm1Tic);
 }
