@@ -1,9 +1,11 @@
 #include "platform/qt_ui.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace kvr {
 
@@ -100,6 +102,7 @@ SaveFileResult QtUi::pickSaveFile(const SaveFileRequest& request) {
     if (suffix.startsWith('.')) suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
     prepare(dialog, request.filter, request.filterIndex, request.initialFolder);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return {true, dialog.selectedFiles().first()};
 }
@@ -107,6 +110,11 @@ SaveFileResult QtUi::pickSaveFile(const SaveFileRequest& request) {
 bool QtUi::runPrinterDialog(QPrinter& printer) {
     QPrintDialog dialog(&printer, parent_);
     dialog.setWindowTitle("Select Printer");
+    // A choice of printer, not a print: Cancel keeps the printer and the print goes on.
+    for (auto* box : dialog.findChildren<QDialogButtonBox*>()) {
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText("&OK");
+        if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel)) cancel->setText("&Cancel");
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

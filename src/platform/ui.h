@@ -36,6 +36,7 @@ struct SaveFileRequest {
     int filterIndex = 1;
     QString initialFolder;
     QString defaultExtension;
+    QString fileName;  // suggested in the name box
 };
 
 struct SaveFileResult {

@@ -121,7 +121,9 @@ void PainterCanvas::newPage() {
 }
 
 void PainterCanvas::endDocument() {
-    if (painter_.isActive()) ended_ = painter_.end();
+    if (!painter_.isActive()) return;
+    ended_ = painter_.end();
+    if (ended_ && endedCall_) endedCall_();
 }
 
 void PainterCanvas::setOrientation(Orientation orientation) {

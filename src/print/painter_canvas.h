@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,9 @@ class PainterCanvas : public Canvas {
     ~PainterCanvas() override;
 
     bool isValid() const;
+    // Called when a document has ended cleanly: the file written, the job
+    // handed to the printing system.
+    void setDocumentEndedCall(std::function<void()> call) { endedCall_ = std::move(call); }
     // The printer of a printer canvas; nullptr for a PDF file.
     QPrinter* qprinter() { return printer_; }
 
@@ -80,6 +84,7 @@ class PainterCanvas : public Canvas {
 
     std::unique_ptr<QPagedPaintDevice> device_;
     QPrinter* printer_;  // device_ when it is a printer
+    std::function<void()> endedCall_;
     QPainter painter_;
     int pageNumber_ = 0;
     bool ended_ = false;

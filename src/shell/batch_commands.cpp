@@ -31,7 +31,13 @@ SaveOutcome SaveFilesClick(AppState& state, Ui& ui) {
     SaveFileRequest request;
     request.filter = kSaveDialogFilter;
     request.defaultExtension = ".kvf";
-    // The save dialog starts in its own folder: only a save remembers the batch folder.
+    // The batch saved again where it came from, under its own name.
+    if (!state.batchPath.isEmpty()) {
+        request.initialFolder = QFileInfo(state.batchPath).absolutePath();
+        request.fileName = QFileInfo(state.batchPath).fileName();
+    } else {
+        request.initialFolder = PickFolder(state, state.folders.quietFolder(kBatchFolder));
+    }
     const SaveFileResult pick = ui.pickSaveFile(request);
     if (!pick.accepted) return SaveOutcome::Cancelled;
     if (!WriteBatchFile(state, pick.file, ui)) return SaveOutcome::Failed;
@@ -82,7 +88,7 @@ void RestoreFilesClick(AppState& state, Ui& ui) {
     OpenFileRequest request;
     request.filter = kOpenDialogFilter;
     request.filterIndex = kBatchFilterIndex;
-    request.initialFolder = state.folders.getFolder(kBatchFolder, ui);
+    request.initialFolder = PickFolder(state, state.folders.getFolder(kBatchFolder, ui));
     const OpenFileResult pick = ui.pickOpenFiles(request);
     if (!pick.accepted || pick.files.isEmpty()) return;
     state.folders.saveFolder(pick.filterIndex, pick.files.first(), ui);

@@ -24,6 +24,7 @@
 #include "shell/app_state.h"
 #include "shell/batch_commands.h"
 #include "shell/deliverable_commands.h"
+#include "shell/document_names.h"
 #include "shell/form_export.h"
 #include "shell/form_table.h"
 #include "shell/fresh_state.h"
@@ -178,22 +179,6 @@ std::optional<int> findSample(const AppState& state, const QString& sample, Ui& 
     return std::nullopt;
 }
 
-// "form1-ZRT101.pdf"; characters a file name cannot hold become "_".
-QString pdfNameFor(const QString& form, const SampleRecord& record, int position,
-                   QStringList& used) {
-    // Short enough for any file system's name limit, with the form and a number.
-    constexpr qsizetype kSampleNameLength = 100;
-    QString sample = record.field(zrtSampleNo).left(kSampleNameLength);
-    for (QChar& c : sample)
-        if (!c.isLetterOrNumber() && c != '-' && c != '.') c = '_';
-    if (sample.isEmpty()) sample = QString::number(position);
-    QString name = form + "-" + sample + ".pdf";
-    if (used.contains(name, Qt::CaseInsensitive))
-        name = form + "-" + sample + "-" + QString::number(position) + ".pdf";
-    used << name;
-    return name;
-}
-
 int runLoad(const QStringList& args, Ui& ui) {
     const auto options =
         parseOptions(args, 1, {"--blank", "--quant", "--cal", "--check", "--save"});
@@ -314,7 +299,7 @@ std::vector<PrintJob> printJobs(const DataFileSet& files, const QDir& folder) {
         for (const int sample : samplesToPrint(row, files)) {
             const SampleRecord& record = files.sampleList->at(size_t(sample));
             jobs.push_back(
-                {&row, sample, folder.filePath(pdfNameFor(row.fileStem, record, sample, used))});
+                {&row, sample, folder.filePath(SamplePdfName(row.fileStem, record, sample, used))});
         }
     }
     return jobs;

@@ -36,22 +36,24 @@ QcSummary quietSummary(const AppState& state) {
 
 // The package on the printer as the analyst asked: previewed first when
 // the preview is on, then one job, or one bookmarked PDF for a file.
-void outputPackage(const RecordedPackage& package, const AppState& state, PainterCanvas& canvas,
+// True when it printed.
+bool outputPackage(const RecordedPackage& package, const AppState& state, PainterCanvas& canvas,
                    const PreviewPresenter& presenter, Ui& ui, QWidget* parent) {
     QPrinter& printer = *canvas.qprinter();
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (state.printPreview) {
         const PreviewPainter paint = [&](QPrinter*) { ReplayPackage(package, canvas); };
         const bool printed =
             presenter ? presenter(printer, paint) : ShowPrintPreviewDialog(printer, paint, parent);
         // Print to a file wrote the pages plainly; the file gets the bookmarks.
-        if (printed && !printer.outputFileName().isEmpty())
-            WriteRecordedPackagePdf(package, canvas, printer.outputFileName(), ui);
-        return;
+        if (printed && toFile)
+            return WriteRecordedPackagePdf(package, canvas, printer.outputFileName(), ui);
+        return printed;
     }
-    if (!printer.outputFileName().isEmpty())
-        WriteRecordedPackagePdf(package, canvas, printer.outputFileName(), ui);
-    else if (!ReplayPackage(package, canvas))
-        ui.showMessage("Print Error", "The print job could not be started.", MessageIcon::Error);
+    if (toFile) return WriteRecordedPackagePdf(package, canvas, printer.outputFileName(), ui);
+    if (ReplayPackage(package, canvas)) return true;
+    ui.showMessage("Print Error", "The print job could not be started.", MessageIcon::Error);
+    return false;
 }
 
 }  // namespace
@@ -74,7 +76,9 @@ void PrintPackageClick(const AppState& state, PrinterChoice& printer, Ui& ui, QW
         InstallHelpKey(&window, kQcSummaryHelpContext, ui);
         if (window.exec() != QDialog::Accepted) return;
     }
-    Page* page = printer.preparePage(ui);
+    Page* page = printer.preparePage(ui, PackageDocument());
+    // Drawn once per part, and for the screen: told printed once, at the end.
+    const std::optional<PrintedDocument> document = printer.takeReadied();
     auto* canvas = page ? dynamic_cast<PainterCanvas*>(&page->canvas()) : nullptr;
     if (!canvas || !canvas->qprinter()) return;
 
@@ -98,7 +102,9 @@ void PrintPackageClick(const AppState& state, PrinterChoice& printer, Ui& ui, QW
                        MessageIcon::Information);
         return;
     }
-    if (!package.documents.empty()) outputPackage(package, state, *canvas, presenter, ui, parent);
+    if (!package.documents.empty() &&
+        outputPackage(package, state, *canvas, presenter, ui, parent) && document)
+        printer.announcePrinted(*document);
 }
 
 void ExportCsvClick(const AppState& state, Ui& ui, QWidget* parent) {

@@ -27,12 +27,14 @@ DesktopSettings ReadDesktopSettings(const QString& settingsFolder) {
         const QString name = line.left(equals).trimmed();
         const QString value = line.mid(equals + 1).trimmed();
         if (name == "printPreview") settings.printPreview = value == "1";
+        if (name == "pdfFolder") settings.pdfFolder = value;
     }
     return settings;
 }
 
 bool WriteDesktopSettings(const QString& settingsFolder, const DesktopSettings& settings) {
-    const QByteArray text = QByteArray("printPreview=") + (settings.printPreview ? "1" : "0") + "\n";
+    QByteArray text = QByteArray("printPreview=") + (settings.printPreview ? "1" : "0") + "\n";
+    if (!settings.pdfFolder.isEmpty()) text += "pdfFolder=" + settings.pdfFolder.toUtf8() + "\n";
     QString reason;
     return WriteWholeFile(settingsFile(settingsFolder), text, reason);
 }

@@ -8,6 +8,8 @@ namespace kvr {
 // in the settings folder, beside the remembered folders: one "name=value" line each.
 struct DesktopSettings {
     bool printPreview = false;
+    // The folder of the last PDF file printed to.
+    QString pdfFolder;
 };
 
 // A missing or unreadable file gives the defaults.

@@ -1,5 +1,8 @@
 #include "shell/load_files.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "forms/calibration/calibration_report.h"
 #include "forms/continuing/check_cal_report.h"
 #include "shell/unsaved_work.h"
@@ -19,11 +22,20 @@ OpenFileRequest requestFor(AppState& state, Ui& ui, FileKind kind) {
     request.filterIndex = kind == FileKind::Calibration        ? 2
                           : kind == FileKind::CheckCalibration ? 3
                                                                : 1;
-    request.initialFolder = state.folders.getFolder(kind == FileKind::Calibration ? 2 : 1, ui);
+    request.initialFolder =
+        PickFolder(state, state.folders.getFolder(kind == FileKind::Calibration ? 2 : 1, ui));
     return request;
 }
 
 }  // namespace
+
+QString PickFolder(const AppState& state, const QString& remembered) {
+    // A fresh paths file holds the program's own folder: nobody's reports are there.
+    if (!remembered.isEmpty() && QDir(remembered) != QDir(state.applicationFolder))
+        return remembered;
+    if (!state.batchPath.isEmpty()) return QFileInfo(state.batchPath).absolutePath();
+    return QDir::homePath();
+}
 
 int TakePickedFiles(DataFileSet& set, Ui& ui, FileKind kind, QStringList picked,
                     ReportCache* cache) {

@@ -13,6 +13,10 @@ namespace kvr {
 // calibration, check calibration, batch, text and all files.
 extern const char* const kOpenDialogFilter;
 
+// The folder a file pick starts in: the remembered one; before anything is
+// remembered, the batch's folder, else the person's home.
+QString PickFolder(const AppState& state, const QString& remembered);
+
 // Picks files of the kind, checks each and takes those that pass. A refused
 // report leaves the data file set as it was.
 void OpenFiles(AppState& state, Ui& ui, FileKind kind);

@@ -72,6 +72,10 @@ TKVRForm::TKVRForm(AppState& state, QWidget* parent)
         help_->showContext(context);
     });
     InstallHelpKey(this, kMainHelpContext, ui_);
+    printer_.setDocumentNamer([this] {
+        return FormDocument(startUpCheck_.form(), state_.files, state_.form1Header.currentSample);
+    });
+    printer_.setAnnouncer([this](const QString& text) { statusBar()->showMessage(text); });
     createDialogs();
     buildMenu();
     view_ = new TBatchView(this);
@@ -82,7 +86,8 @@ TKVRForm::TKVRForm(AppState& state, QWidget* parent)
     connect(view_, &TBatchView::formExportRequested, this,
             [this](const FormRow* row) { ExportFormCsvClick(*row, state_, ui_); });
     batchLabel_ = new QLabel(this);
-    statusBar()->addWidget(batchLabel_, 1);
+    // On the right: the left is for what a command tells.
+    statusBar()->addPermanentWidget(batchLabel_);
     refreshView();
 }
 
@@ -123,7 +128,10 @@ void TKVRForm::sampleActivated(int position) {
 
 void TKVRForm::printPreviewClick(bool on) {
     state_.printPreview = on;
-    WriteDesktopSettings(SettingsFolder(state_.applicationFolder), {on});
+    const QString folder = SettingsFolder(state_.applicationFolder);
+    DesktopSettings settings = ReadDesktopSettings(folder);
+    settings.printPreview = on;
+    WriteDesktopSettings(folder, settings);
 }
 
 TKVRForm::~TKVRForm() = default;

@@ -1,7 +1,11 @@
 #include "shell/print_preview.h"
 
-#include <QPrintPreviewDialog>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace kvr {
 
@@ -12,6 +16,8 @@ PreviewPrintTarget::PreviewPrintTarget(PrinterChoice& printer, PageGrid& grid,
 Page* PreviewPrintTarget::preparePage(Ui& ui) {
     Page* page = printer_.preparePage(ui);
     if (!page || !previewOn_) return page;
+    // Drawn for the screen first: told printed only when Print prints it.
+    previewed_ = printer_.takeReadied();
     page_.reset();
     recorder_.emplace(page->canvas());
     recorder_->setDocumentEnded([this] { showPreview(); });
@@ -26,16 +32,36 @@ void PreviewPrintTarget::showPreview() {
     const PreviewPainter paint = [this, &canvas](QPrinter* onto) {
         if (recorder_ && onto == canvas.qprinter()) recorder_->replay(canvas);
     };
-    if (presenter_)
-        presenter_(*printer, paint);
-    else
-        ShowPrintPreviewDialog(*printer, paint, parent_);
+    const bool printed =
+        presenter_ ? presenter_(*printer, paint) : ShowPrintPreviewDialog(*printer, paint, parent_);
+    if (printed && previewed_) printer_.announcePrinted(*previewed_);
+    previewed_.reset();
 }
 
 bool ShowPrintPreviewDialog(QPrinter& printer, const PreviewPainter& paint, QWidget* parent) {
-    QPrintPreviewDialog dialog(&printer, parent);
+    QDialog dialog(parent);
+    dialog.setObjectName("PrintPreviewDialog");
     dialog.setWindowTitle("Print Preview");
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    auto* preview = new QPrintPreviewWidget(&printer, &dialog);
+    QObject::connect(preview, &QPrintPreviewWidget::paintRequested, &dialog, paint);
+    auto* print = new QPushButton("&Print", &dialog);
+    print->setObjectName("PrintButton");
+    auto* close = new QPushButton("&Close", &dialog);
+    close->setObjectName("CloseButton");
+    print->setDefault(true);
+    // The pages go onto the printer (or file) already chosen: no second printer dialog.
+    QObject::connect(print, &QPushButton::clicked, &dialog, [&dialog, preview] {
+        preview->print();
+        dialog.accept();
+    });
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(print);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(preview, 1);
+    layout->addLayout(buttons);
     dialog.resize(900, 700);
     return dialog.exec() == QDialog::Accepted;
 }

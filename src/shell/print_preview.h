@@ -44,10 +44,11 @@ class PreviewPrintTarget : public PrintTarget {
     PreviewPresenter presenter_;
     std::optional<DocumentRecorder> recorder_;
     std::optional<Page> page_;
+    std::optional<PrintedDocument> previewed_;
 };
 
-// Qt's print preview dialog over the printer, with Print and Close; true
-// when Print printed.
+// The print preview window over the printer, with Print and Close: Print
+// prints onto that printer as it stands. True when Print printed.
 bool ShowPrintPreviewDialog(QPrinter& printer, const PreviewPainter& paint, QWidget* parent);
 
 }  // namespace kvr

@@ -1,10 +1,22 @@
 #include "shell/printer_choice.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "data/paths_file.h"
+#include "shell/desktop_settings.h"
+
 namespace kvr {
+
+namespace {
+
+bool printsToFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat;
+}
+
+}  // namespace
 
 PrinterChoice::PrinterChoice(AppState& state) : state_(state) {}
 
@@ -14,6 +26,12 @@ QPrinter& PrinterChoice::printer() {
     // Opened when first needed: the first window does not wait for the printing system.
     if (!canvas_) {
         canvas_ = PainterCanvas::printer(QPrinterInfo::defaultPrinterName());
+        // Without a printer of the system Qt prints to a file, on the locale's paper.
+        if (printsToFile(*canvas_->qprinter()))
+            canvas_->qprinter()->setPageSize(QPageSize(QPageSize::Letter));
+        canvas_->setDocumentEndedCall([this] {
+            if (const auto document = takeReadied()) announcePrinted(*document);
+        });
         page_.emplace(*canvas_, state_.pageGrid);
     }
     return *canvas_->qprinter();
@@ -41,21 +59,52 @@ void PrinterChoice::testPrinter(Ui& ui) {
 }
 
 Page* PrinterChoice::preparePage(Ui& ui) {
+    return preparePage(ui, namer_ ? namer_() : PrintedDocument{});
+}
+
+Page* PrinterChoice::preparePage(Ui& ui, const PrintedDocument& document) {
+    readied_.reset();
     testPrinter(ui);
-    if (!printer().outputFileName().isEmpty() && !pickOutputFile(ui)) return nullptr;
+    if (printsToFile(printer()) && !pickOutputFile(ui, document)) return nullptr;
+    readied_ = document;
     return &*page_;
 }
 
-bool PrinterChoice::pickOutputFile(Ui& ui) {
+std::optional<PrintedDocument> PrinterChoice::takeReadied() {
+    std::optional<PrintedDocument> document;
+    document.swap(readied_);
+    return document;
+}
+
+void PrinterChoice::announcePrinted(const PrintedDocument& document) {
+    if (announce_ && canvas_) announce_(PrintedMessage(document, printer()));
+}
+
+bool PrinterChoice::pickOutputFile(Ui& ui, const PrintedDocument& document) {
     QPrinter& chosen = printer();
+    const QString settingsFolder = SettingsFolder(state_.applicationFolder);
+    DesktopSettings settings = ReadDesktopSettings(settingsFolder);
+    QString folder = settings.pdfFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = state_.batchPath.isEmpty() ? QDir::homePath() : QFileInfo(state_.batchPath).path();
     SaveFileRequest request;
     request.filter = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*";
     request.defaultExtension = ".pdf";
-    request.initialFolder = QFileInfo(chosen.outputFileName()).absolutePath();
+    request.initialFolder = folder;
+    request.fileName = document.fileName;
     const SaveFileResult pick = ui.pickSaveFile(request);
     if (!pick.accepted) return false;
     chosen.setOutputFileName(pick.file);
+    settings.pdfFolder = QFileInfo(pick.file).absolutePath();
+    WriteDesktopSettings(settingsFolder, settings);
     return true;
+}
+
+QString PrintedMessage(const PrintedDocument& document, const QPrinter& printer) {
+    const QString title = document.title.isEmpty() ? QString("The document") : document.title;
+    if (printsToFile(printer))
+        return title + " printed to " + QDir::toNativeSeparators(printer.outputFileName());
+    return title + " sent to " + printer.printerName();
 }
 
 }  // namespace kvr

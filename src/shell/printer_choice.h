@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "print/painter_canvas.h"
 #include "print/print_target.h"
 #include "shell/app_state.h"
+#include "shell/document_names.h"
 
 namespace kvr {
 
@@ -25,9 +27,24 @@ class PrinterChoice : public PrintTarget {
     void getPrinter(Ui& ui);
     // Before every print: asks for a printer when the rule above says so.
     void testPrinter(Ui& ui);
-    // A printer dialog choice of "print to file" asks for the file at every
-    // print, so that no print writes over an earlier one unasked.
+    // The printer test, then for a printer that prints to a file (also the
+    // only choice where the system has no printer) the file, at every print,
+    // so that no print writes over an earlier one unasked. The document
+    // names the file suggested; the namer's when none is given.
     Page* preparePage(Ui& ui) override;
+    Page* preparePage(Ui& ui, const PrintedDocument& document);
+
+    // What is about to print, asked at every preparePage.
+    void setDocumentNamer(std::function<PrintedDocument()> namer) { namer_ = std::move(namer); }
+    // Told "Form II printed to /a/form2.pdf" once a document has printed.
+    void setAnnouncer(std::function<void(const QString&)> announce) {
+        announce_ = std::move(announce);
+    }
+    // A document readied by preparePage is announced when it ends on the
+    // printer. A preview or a package that draws onto the printer for the
+    // screen as well takes it over here, and announces it when printed.
+    std::optional<PrintedDocument> takeReadied();
+    void announcePrinted(const PrintedDocument& document);
 
     // The chosen printer's canvas, opened when first needed.
     PainterCanvas& canvas();
@@ -37,11 +54,17 @@ class PrinterChoice : public PrintTarget {
 
   private:
     QPrinter& printer();
-    bool pickOutputFile(Ui& ui);
+    bool pickOutputFile(Ui& ui, const PrintedDocument& document);
 
     AppState& state_;
     std::unique_ptr<PainterCanvas> canvas_;
     std::optional<Page> page_;
+    std::function<PrintedDocument()> namer_;
+    std::function<void(const QString&)> announce_;
+    std::optional<PrintedDocument> readied_;
 };
+
+// "Form II printed to /a/form2.pdf" or "Form II sent to LetterPDF".
+QString PrintedMessage(const PrintedDocument& document, const QPrinter& printer);
 
 }  // namespace kvr

@@ -62,9 +62,13 @@ QString DescribeStartUpTexts(const std::vector<StartUpText>& texts) {
     return parts.join(", ");
 }
 
+const FormRow& StartUpTextCheck::form() const {
+    if (row_) return *row_;
+    return *FindForm(state_.form1Header.mode == Form1Mode::Tic ? "1tic" : "1");
+}
+
 Page* StartUpTextCheck::preparePage(Ui& ui) {
-    const bool tic = state_.form1Header.mode == Form1Mode::Tic;
-    const FormRow& row = row_ ? *row_ : *FindForm(tic ? "1tic" : "1");
+    const FormRow& row = form();
     if (const std::optional<int> sample = HeaderSampleOf(row, state_)) {
         const SampleRecord& record = state_.files.sampleList->at(size_t(*sample));
         const std::vector<StartUpText> texts = StartUpTexts(record);

@@ -44,6 +44,8 @@ class StartUpTextCheck : public PrintTarget {
 
     // The form about to print; none: Form I of the Form 1 header's current sample.
     void setForm(const FormRow* row) { row_ = row; }
+    // The form about to print.
+    const FormRow& form() const;
 
     Page* preparePage(Ui& ui) override;
 

@@ -77,3 +77,27 @@ TEST(RestoreBatch, AsksFirstOnlyWithASampleListAndSwapsInTheWholeBatch) {
     EXPECT_EQ(f.lastMessage().title, "Improper File Type");
     EXPECT_EQ(f.state.files.sampleList->size(), 4u);
 }
+
+// Saved again, the batch is offered under its own name in its own folder;
+// a batch never saved starts in the person's home, not the program's folder.
+TEST(SaveBatch, OffersTheBatchsOwnNameInItsFolder) {
+    Fixture f;
+    f.load();
+    SaveFilesClick(f.state, f.ui);  // cancelled
+    EXPECT_EQ(f.ui.saveRequests.back().initialFolder, QDir::homePath());
+    EXPECT_TRUE(f.ui.saveRequests.back().fileName.isEmpty());
+
+    const QString batch = f.folder.path("batches/week51.kvf");
+    QDir().mkpath(QFileInfo(batch).path());
+    f.ui.savePicks.push_back({true, batch});
+    ASSERT_EQ(SaveFilesClick(f.state, f.ui), SaveOutcome::Saved);
+    SaveFilesClick(f.state, f.ui);
+    EXPECT_EQ(f.ui.saveRequests.back().initialFolder, QFileInfo(batch).absolutePath());
+    EXPECT_EQ(f.ui.saveRequests.back().fileName, "week51.kvf");
+
+    AppState restored(f.folder.folder() + "/");
+    ASSERT_TRUE(RestoreBatch(restored, kExample + "/example.kvf", f.ui));
+    SaveFilesClick(restored, f.ui);
+    EXPECT_EQ(f.ui.saveRequests.back().initialFolder, QFileInfo(kExample).absoluteFilePath());
+    EXPECT_EQ(f.ui.saveRequests.back().fileName, "example.kvf");
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/scripted_ui.h"
+#include "shell/batch_commands.h"
 #include "shell/printer_choice.h"
 #include "test_files.h"
 
@@ -107,4 +108,25 @@ TEST(PrinterTest, AsksOnceUntilTheCurrentPrinterChanges) {
     } cases[] = {{false, 0, 0, true}, {true, 0, 0, false}, {true, 0, 1, true}, {true, 2, -1, true}};
     for (const auto& c : cases)
         EXPECT_EQ(PrinterDialogNeeded(c.chosen, c.remembered, c.current), c.dialog);
+}
+
+// Before any folder is remembered the picks start in the person's home, or
+// in the folder of the batch restored; never in the program's own folder.
+TEST(OpenFiles, FirstStartsAtHomeOrInTheBatchsFolder) {
+    Fixture f;
+    OpenFiles(f.state, f.ui, FileKind::Quant);  // no paths file yet
+    EXPECT_EQ(f.ui.openRequests.back().initialFolder, QDir::homePath());
+    OpenFiles(f.state, f.ui, FileKind::Calibration);  // the fresh file holds the program's folder
+    EXPECT_EQ(f.ui.openRequests.back().initialFolder, QDir::homePath());
+
+    const QString example = KVR_EXAMPLE;
+    ASSERT_TRUE(RestoreBatch(f.state, example + "/example.kvf", f.ui));
+    OpenFiles(f.state, f.ui, FileKind::LabBlank);
+    EXPECT_EQ(f.ui.openRequests.back().initialFolder, QFileInfo(example).absoluteFilePath());
+
+    // A folder picked from is remembered and used.
+    f.ui.openPicks.push_back({true, {example + "/zrt101.prn"}, 1});
+    OpenFiles(f.state, f.ui, FileKind::Quant);
+    OpenFiles(f.state, f.ui, FileKind::Quant);
+    EXPECT_EQ(QDir(f.ui.openRequests.back().initialFolder), QDir(example));
 }

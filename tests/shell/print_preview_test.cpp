@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPushButton>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -265,5 +268,69 @@ TEST(PrintPreview, PrintPackageShowsTheWholePackage) {
         const QString bookmarks = bookmarksOf(pdf);
         EXPECT_TRUE(bookmarks.contains("Form I-TIC"));
         EXPECT_EQ(bookmarks.toStdString(), bookmarksOf(expected).toStdString());
+    }
+}
+
+// The preview's Print prints onto the printer already chosen, a file here,
+// without a second printer dialog; Close prints nothing.
+TEST(PrintPreview, PrintGoesToTheChosenPrinterWithoutAnotherDialog) {
+    for (const bool print : {true, false}) {
+        SCOPED_TRACE(print);
+        TestFolder folder;
+        const QString pdf = folder.path("previewed.pdf");
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        const PreviewPainter paint = [](QPrinter* onto) {
+            QPainter painter(onto);
+            painter.drawText(100, 100, "previewed page");
+        };
+        QStringList otherDialogs;
+        QTimer::singleShot(0, [&] {
+            QWidget* preview = QApplication::activeModalWidget();
+            ASSERT_NE(preview, nullptr);
+            auto* button = preview->findChild<QPushButton*>(print ? "PrintButton" : "CloseButton");
+            ASSERT_NE(button, nullptr);
+            // Whatever else opens is noted and called off.
+            QTimer::singleShot(0, [&] {
+                if (QWidget* other = QApplication::activeModalWidget(); other && other != preview) {
+                    otherDialogs << other->metaObject()->className();
+                    other->close();
+                }
+            });
+            button->click();
+        });
+        EXPECT_EQ(ShowPrintPreviewDialog(printer, paint, nullptr), print);
+        EXPECT_TRUE(otherDialogs.isEmpty()) << otherDialogs.join(", ").toStdString();
+        EXPECT_EQ(pdfText(pdf).contains("previewed page"), print);
+    }
+}
+
+// With the preview on, the print is told only once Print has printed it.
+TEST(PrintPreview, TellsThePrintOnlyWhenPrinted) {
+    for (const bool print : {true, false}) {
+        SCOPED_TRACE(print);
+        TestFolder folder;
+        ScriptedUi ui;
+        AppState state(folder.folder() + "/");
+        ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
+        const QString pdf = folder.path("form5.pdf");
+        printToFile(ui, pdf);
+        PrinterChoice printer(state);
+        QStringList told;
+        printer.setAnnouncer([&](const QString& text) { told << text; });
+        printer.setDocumentNamer([] { return PrintedDocument{"Form V", "form5.pdf"}; });
+        bool previewOn = true;
+        PreviewPrintTarget target(printer, state.pageGrid, previewOn, nullptr);
+        target.setPresenter([&](QPrinter& onto, const PreviewPainter& paint) {
+            QPrintPreviewWidget preview(&onto);
+            QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, paint);
+            preview.updatePreview();
+            if (print) preview.print();
+            return print;
+        });
+        ASSERT_TRUE(printOn("5", state, target, ui));
+        EXPECT_EQ(told, print ? QStringList{"Form V printed to " + QDir::toNativeSeparators(pdf)}
+                              : QStringList{});
     }
 }

@@ -9,6 +9,7 @@
 
 #include "data/paths_file.h"
 #include "forms/sample/form1_printer.h"
+#include "forms/sample/form1_tic_printer.h"
 #include "forms/sample/sample_form_data.h"
 #include "platform/conversion.h"
 #include "platform/paths.h"
@@ -335,10 +336,10 @@ bool PrintHeaderForm(const Form1HeaderEntries& entries, const DataFileSet& files
     }
     const SampleRecord& record = (*files.sampleList)[static_cast<size_t>(entries.currentSample)];
     if (entries.mode == Form1Mode::Tic) {
-        if (!printTic) return false;
-        if (record.ticList)
-            target.tableReady(
-                Form1TicData(record, entries.currentSample, Form1TicRows(*record.ticList)));
+        // Told before a printer or a file is asked for.
+        if (!printTic || !TicsEntered(record, ui)) return false;
+        target.tableReady(
+            Form1TicData(record, entries.currentSample, Form1TicRows(*record.ticList)));
         Page* page = target.preparePage(ui);
         return page && printTic(*page, record, entries.currentSample, ui);
     }

@@ -122,12 +122,15 @@ TicRows Form1TicRows(const std::vector<TicEntry>& ticList) {
     return rows;
 }
 
+bool TicsEntered(const SampleRecord& record, Ui& ui) {
+    if (record.ticList) return true;
+    ui.showMessage("TIC Compounds Not Entered",
+                   "There are no TIC compounds listed\nfor this sample.", MessageIcon::None);
+    return false;
+}
+
 bool PrintForm1Tic(Page& page, const SampleRecord& record, int /*position*/, Ui& ui) {
-    if (!record.ticList) {
-        ui.showMessage("TIC Compounds Not Entered",
-                       "There are no TIC compounds listed\nfor this sample.", MessageIcon::None);
-        return false;
-    }
+    if (!TicsEntered(record, ui)) return false;
     const TicRows rows = Form1TicRows(*record.ticList);
     page.setupPage();
     int pageNumber = 0;

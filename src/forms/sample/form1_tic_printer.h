@@ -28,6 +28,9 @@ TicRows Form1TicRows(const std::vector<TicEntry>& ticList);
 // Prints Form I VOA-TIC for one sample: the Form I header with the TIC
 // patches over it, then its TICs. False, with "TIC Compounds Not Entered",
 // when the sample has no TICs; nothing is printed then.
+// Whether the sample has TICs entered; the message when it has none.
+bool TicsEntered(const SampleRecord& record, Ui& ui);
+
 bool PrintForm1Tic(Page& page, const SampleRecord& record, int position, Ui& ui);
 
 }  // namespace kvr

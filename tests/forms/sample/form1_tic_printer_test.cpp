@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "forms/sample/form1_header_entries.h"
 #include "platform/scripted_ui.h"
 #include "print/recording_canvas.h"
 
@@ -209,4 +210,25 @@ TEST(PrintForm1Tic, RowAndFootLayout) {
     }
     EXPECT_EQ(doubleRules, 1);
     EXPECT_EQ(columnLines, 6);
+}
+
+// Told before the printer is asked for, so that no file name is asked for
+// a form that does not print.
+TEST(PrintForm1Tic, NoTicsIsToldBeforeThePrinterIsAskedFor) {
+    struct CountingTarget : PrintTarget {
+        int asked = 0;
+        Page* preparePage(Ui&) override {
+            ++asked;
+            return nullptr;
+        }
+    } target;
+    DataFileSet files;
+    files.sampleList.emplace(1);
+    Form1HeaderEntries entries;
+    entries.mode = Form1Mode::Tic;
+    ScriptedUi ui;
+    EXPECT_FALSE(PrintHeaderForm(entries, files, target, ui, PrintForm1Tic));
+    EXPECT_EQ(target.asked, 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "TIC Compounds Not Entered");
 }
