@@ -24,15 +24,13 @@ void checkMonitoringRecord(const QString& path, const QByteArray& input) {
     std::optional<MonitoringRecord> record;
     bool converts = true;
     try {
-        record = ReadMonitoringRecord(report, "ZRT1", true);
+        record = ReadMonitoringRecord(report, "ZRT1");
     } catch (const ConversionError&) {
         converts = false;  // told to the analyst; nothing printed
     }
     if (record) {
-        KVR_FUZZ_CHECK(record->count >= 0 && record->count <= kMaxMonitoringCompounds,
-                       QString::number(record->count));
-        for (int k = 0; k < record->count; ++k)
-            KVR_FUZZ_CHECK(isWholeNumber(record->values[size_t(k)]), record->values[size_t(k)]);
+        for (const Recovery& recovery : record->recoveries)
+            KVR_FUZZ_CHECK(isWholeNumber(recovery.value), recovery.value);
     }
     // The sample list's reading agrees with the single report's.
     SampleRecord sample;
@@ -42,7 +40,7 @@ void checkMonitoringRecord(const QString& path, const QByteArray& input) {
         KVR_FUZZ_CHECK(converts, "the list read a record that does not convert");
         KVR_FUZZ_CHECK(built.records.size() + built.skipped.size() == 1, path);
         KVR_FUZZ_CHECK(built.records.size() == (record ? 1u : 0u), path);
-        if (record) KVR_FUZZ_CHECK(built.records[0].values == record->values, path);
+        if (record) KVR_FUZZ_CHECK(built.records[0].recoveries == record->recoveries, path);
     } catch (const ConversionError&) {
         KVR_FUZZ_CHECK(!converts, "the list refused a record that converts");
     }

@@ -12,6 +12,12 @@ void FormData::append(const FormData& more) {
         columns = more.columns;
     }
     rows.insert(rows.end(), more.rows.begin(), more.rows.end());
+    notChecked.insert(notChecked.end(), more.notChecked.begin(), more.notChecked.end());
+}
+
+bool FormData::valuesMissing() const {
+    return std::any_of(notChecked.begin(), notChecked.end(),
+                       [](const NotChecked& gap) { return gap.valueMissing; });
 }
 
 std::vector<QcFlag> FlaggedCells(const FormData& data, int formIndex) {
@@ -25,7 +31,16 @@ std::vector<QcFlag> FlaggedCells(const FormData& data, int formIndex) {
                 {data.form, row.sample, item, cell.value, cell.limit, formIndex, row.position});
         }
     }
+    for (const NotChecked& gap : data.notChecked)
+        flags.push_back({data.form, gap.sample, gap.item, kNotChecked, gap.reason, formIndex,
+                         gap.position, true});
     return flags;
+}
+
+QString DescribeNotChecked(const NotChecked& gap) {
+    QString what = gap.item;
+    if (!gap.sample.isEmpty()) what += (what.isEmpty() ? "" : " of ") + gap.sample;
+    return what.isEmpty() ? gap.reason : what + ": " + gap.reason;
 }
 
 void SortQcFlags(std::vector<QcFlag>& flags) {

@@ -31,17 +31,33 @@ struct DataRow {
     std::vector<DataCell> cells;  // one per column
 };
 
+// A value the form could not check, and why: a compound that one source
+// lacks or lists twice, a sample whose values could not be read, a compound
+// without a limit.
+struct NotChecked {
+    QString sample;     // empty for a value of no sample
+    int position = -1;  // the sample's place in the sample list
+    QString item;       // the compound or internal standard; empty for the whole sample
+    QString reason;     // "not in zrt102.prn"
+    // The form lacks the value itself (an empty cell, a sample left out);
+    // false when it is printed but there is no limit to check it against.
+    bool valueMissing = true;
+};
+
 // A form's table as printed: its columns and rows with their flags and limits.
 struct FormData {
     QString form;  // "Form II"
     std::vector<DataColumn> columns;
     std::vector<DataRow> rows;
+    std::vector<NotChecked> notChecked;
 
     void addColumn(const QString& name, bool checked = false) {
         columns.push_back({name, checked});
     }
     // The rows of another run of the same form (the next sample's Form I).
     void append(const FormData& more);
+    // Whether a value or a sample is missing from the form as printed.
+    bool valuesMissing() const;
 };
 
 // One flagged value, as the QC summary lists it.
@@ -53,10 +69,16 @@ struct QcFlag {
     QString limit;
     int formIndex = 0;  // orders the summary: the form's place in the package
     int position = -1;
+    bool notChecked = false;  // value reads "Not Checked" and limit the reason
 };
 
-// Every flagged cell of a form's table.
+inline constexpr char kNotChecked[] = "Not Checked";
+
+// Every flagged cell of a form's table, then every value it could not check.
 std::vector<QcFlag> FlaggedCells(const FormData& data, int formIndex);
+
+// "vinyl chloride-d3 of ZRT102: not in zrt102.prn"
+QString DescribeNotChecked(const NotChecked& gap);
 
 // Sorted by form, then by the sample's place in the sample list.
 void SortQcFlags(std::vector<QcFlag>& flags);

@@ -42,9 +42,13 @@ class FixedPrintTarget : public PrintTarget {
         page_.setupPage();
         return &page_;
     }
+    void tableReady(const FormData& table) override { notChecked_ = table.notChecked; }
+    // What the form printed last leaves empty or unchecked.
+    const std::vector<NotChecked>& notChecked() const { return notChecked_; }
 
   private:
     Page page_;
+    std::vector<NotChecked> notChecked_;
 };
 
 }  // namespace kvr

@@ -155,15 +155,22 @@ bool PrintOutput::finish(bool printed, Ui& ui) {
     return false;
 }
 
-// One run of a form's command on the command line: its dialogs accepted unchanged.
-bool printForm(const FormRow& row, AppState& state, int sample, Canvas& canvas, Ui& ui,
-               SelectorLists headerLists = SelectorLists::Refill) {
+enum class Printed { No, Whole, ValuesMissing };
+
+// One run of a form's command on the command line: its dialogs accepted
+// unchanged. A form printed without some of its values (their messages
+// say which) is not done.
+Printed printForm(const FormRow& row, AppState& state, int sample, Canvas& canvas, Ui& ui,
+                  SelectorLists headerLists = SelectorLists::Refill) {
     FixedPrintTarget target(canvas, state.pageGrid);
     StartUpTextCheck checked(target, state, StartUpTextCheck::Mode::Warn);
     checked.setForm(&row);
     UnchangedDialogs dialogs(state, ui);
     FormRun run{state, dialogs, checked, ui, sample, headerLists};
-    return RunForm(row, run);
+    if (!RunForm(row, run)) return Printed::No;
+    for (const NotChecked& gap : target.notChecked())
+        if (gap.valueMissing) return Printed::ValuesMissing;
+    return Printed::Whole;
 }
 
 // A position in the sample list, or a ZRT sample number.
@@ -265,8 +272,9 @@ int runPrintOne(const FormRow& row, const Options& options, Ui& ui) {
     }
     auto output = PrintOutput::open(single(options, "--pdf"), single(options, "--printer"), ui);
     if (!output) return kRefused;
-    const bool printed = printForm(row, state, sample, output->canvas(), ui);
-    return output->finish(printed, ui) ? kDone : kRefused;
+    const Printed printed = printForm(row, state, sample, output->canvas(), ui);
+    return output->finish(printed != Printed::No, ui) && printed == Printed::Whole ? kDone
+                                                                                  : kRefused;
 }
 
 // The samples a form prints for in "print all".
@@ -282,7 +290,7 @@ struct PrintJob {
 };
 
 struct JobResult {
-    bool printed = false;
+    Printed printed = Printed::No;
     QString messages;  // as "Title: text" lines
 };
 
@@ -312,11 +320,11 @@ JobResult runJob(const PrintJob& job, FreshState& fresh) {
     QTextStream echo(&result.messages);
     ScriptedUi ui(&echo);
     AppState& state = fresh.next();
-    auto output = PrintOutput::open(job.pdf, {}, ui);
-    result.printed =
-        output && output->finish(printForm(*job.row, state, job.sample, output->canvas(), ui,
-                                           SelectorLists::Filled),
-                                 ui);
+    if (auto output = PrintOutput::open(job.pdf, {}, ui)) {
+        const Printed printed = printForm(*job.row, state, job.sample, output->canvas(), ui,
+                                          SelectorLists::Filled);
+        if (output->finish(printed != Printed::No, ui)) result.printed = printed;
+    }
     echo.flush();
     return result;
 }
@@ -359,10 +367,8 @@ int runPrintAll(const Options& options, int workers, Ui& ui, QTextStream& err, Q
     int status = kDone;
     for (size_t i = 0; i < jobs.size(); ++i) {
         err << results[i].messages;
-        if (results[i].printed)
-            out << jobs[i].pdf << Qt::endl;
-        else
-            status = kRefused;
+        if (results[i].printed != Printed::No) out << jobs[i].pdf << Qt::endl;
+        if (results[i].printed != Printed::Whole) status = kRefused;
     }
     err.flush();
     return status;

@@ -61,7 +61,7 @@ int RunPrintPackage(const QStringList& args, Ui& ui, QTextStream& out) {
     const PackageResult result = WritePackagePdf(state, found->value("--pdf"), ui);
     if (!result.written) return kRefused;
     out << found->value("--pdf") << Qt::endl;
-    return result.leftOut > 0 ? kRefused : kDone;
+    return result.leftOut > 0 || result.incomplete > 0 ? kRefused : kDone;
 }
 
 int RunCheck(const QStringList& args, Ui& ui, QTextStream& out) {

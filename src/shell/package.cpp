@@ -18,18 +18,34 @@ void tellLeftOut(const PackageJob& job, Ui& ui) {
     ui.showMessage("Left Out", job.name() + " is left out of the package.", MessageIcon::None);
 }
 
-// Runs the documents in order, asking the progress before each; the body
-// prints one and says whether it printed.
-PackageResult runJobs(const std::vector<PackageJob>& jobs, const PackageProgress& progress, Ui& ui,
-                      const std::function<bool(const PackageJob&, size_t)>& print) {
+// A document printed without some of its values names each; false when it has them all.
+bool tellValuesLeftOut(const PackageJob& job, const std::vector<NotChecked>& gaps, Ui& ui) {
+    QStringList lines;
+    for (const NotChecked& gap : gaps) {
+        if (!gap.valueMissing) continue;
+        QString what = gap.item.isEmpty() ? gap.sample : gap.item;
+        if (!gap.item.isEmpty() && !gap.sample.isEmpty()) what += " of " + gap.sample;
+        lines << what + " is left out of " + job.name() + ": " + gap.reason;
+    }
+    if (lines.isEmpty()) return false;
+    ui.showMessage("Left Out", lines.join('\n'), MessageIcon::None);
+    return true;
+}
+
+// Runs the documents in order, asking the progress before each.
+PackageResult runJobs(
+    const std::vector<PackageJob>& jobs, const PackageProgress& progress, Ui& ui,
+    const std::function<bool(const PackageJob&, size_t, std::vector<NotChecked>&)>& print) {
     PackageResult result;
     for (size_t i = 0; i < jobs.size(); ++i) {
         if (progress && !progress(i, jobs.size(), jobs[i])) {
             result.cancelled = true;
             return result;
         }
-        if (print(jobs[i], i)) {
+        std::vector<NotChecked> gaps;
+        if (print(jobs[i], i, gaps)) {
             ++result.printed;
+            if (tellValuesLeftOut(jobs[i], gaps, ui)) ++result.incomplete;
         } else {
             ++result.leftOut;
             tellLeftOut(jobs[i], ui);
@@ -125,16 +141,18 @@ PackageResult WritePackagePdf(const AppState& state, const QString& path, Ui& ui
     std::vector<PdfPart> parts;
     FreshState fresh(state);
     PackageResult result =
-        runJobs(jobsOf(state), progress, ui, [&](const PackageJob& job, size_t i) {
-            const QString file = partFile(folder, i);
-            auto canvas = PainterCanvas::pdf(file);
-            PageGrid grid = state.pageGrid;
-            FixedPrintTarget target(*canvas, grid);
-            if (!PrintPackageJob(job, fresh, target, ui)) return false;
-            canvas.reset();  // the document is complete once its canvas is gone
-            parts.push_back({file, job.row->title, job.sampleName});
-            return true;
-        });
+        runJobs(jobsOf(state), progress, ui,
+                [&](const PackageJob& job, size_t i, std::vector<NotChecked>& gaps) {
+                    const QString file = partFile(folder, i);
+                    auto canvas = PainterCanvas::pdf(file);
+                    PageGrid grid = state.pageGrid;
+                    FixedPrintTarget target(*canvas, grid);
+                    if (!PrintPackageJob(job, fresh, target, ui)) return false;
+                    gaps = target.notChecked();
+                    canvas.reset();  // the document is complete once its canvas is gone
+                    parts.push_back({file, job.row->title, job.sampleName});
+                    return true;
+                });
     if (result.cancelled || !anythingPrinted(result.printed, ui)) return result;
     if (!savePackage(parts, PackageTitle(state.files), path, ui)) return result;
     result.written = true;
@@ -148,15 +166,19 @@ RecordedPackage RecordPackage(const AppState& state, Canvas& measure, Ui& ui,
     package.title = PackageTitle(state.files);
     int pages = 0;
     FreshState fresh(state);
-    package.result = runJobs(jobsOf(state), progress, ui, [&](const PackageJob& job, size_t) {
-        auto drawing = std::make_unique<DocumentRecorder>(measure);
-        PageGrid grid = state.pageGrid;
-        FixedPrintTarget target(*drawing, grid);
-        if (!PrintPackageJob(job, fresh, target, ui) || !drawing->hasDocument()) return false;
-        pages += drawing->pageCount();
-        package.documents.push_back({job, std::move(drawing)});
-        return true;
-    });
+    package.result =
+        runJobs(jobsOf(state), progress, ui,
+                [&](const PackageJob& job, size_t, std::vector<NotChecked>& gaps) {
+                    auto drawing = std::make_unique<DocumentRecorder>(measure);
+                    PageGrid grid = state.pageGrid;
+                    FixedPrintTarget target(*drawing, grid);
+                    if (!PrintPackageJob(job, fresh, target, ui) || !drawing->hasDocument())
+                        return false;
+                    gaps = target.notChecked();
+                    pages += drawing->pageCount();
+                    package.documents.push_back({job, std::move(drawing)});
+                    return true;
+                });
     package.result.pages = pages;
     if (!package.result.cancelled) anythingPrinted(package.result.printed, ui);
     return package;

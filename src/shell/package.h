@@ -42,8 +42,9 @@ using PackageProgress = std::function<bool(size_t done, size_t total, const Pack
 struct PackageResult {
     bool cancelled = false;
     int printed = 0;
-    int leftOut = 0;  // documents that could not print; each is named in a message
-    int pages = 0;    // of the whole package
+    int leftOut = 0;     // documents that could not print; each is named in a message
+    int incomplete = 0;  // documents printed without some values; each names them
+    int pages = 0;       // of the whole package
     bool written = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kvr {
 
@@ -16,10 +17,17 @@ TQCSummaryForm::TQCSummaryForm(const std::vector<QcFlag>& flags, const QStringLi
     setWindowTitle("QC Summary");
     resize(720, 420);
     auto* layout = new QVBoxLayout(this);
-    QString heading = flags.empty() ? QString("No value of the batch is flagged.")
-                                    : QString::number(flags.size()) +
-                                          (flags.size() == 1 ? " value is" : " values are") +
-                                          " outside their limits.";
+    const auto unchecked = std::count_if(flags.begin(), flags.end(),
+                                         [](const QcFlag& flag) { return flag.notChecked; });
+    const qsizetype flagged = qsizetype(flags.size()) - unchecked;
+    QString heading = flagged == 0 ? QString("No value of the batch is flagged.")
+                                   : QString::number(flagged) +
+                                         (flagged == 1 ? " value is" : " values are") +
+                                         " outside their limits.";
+    if (unchecked > 0)
+        heading += "\n" + QString::number(unchecked) +
+                   (unchecked == 1 ? " value is" : " values are") +
+                   " not checked: a report, ranges or criteria file lacks them.";
     if (!unread.isEmpty()) heading += "\nNot checked (could not be read): " + unread.join(", ");
     layout->addWidget(new QLabel(heading, this));
 

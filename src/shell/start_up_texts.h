@@ -48,6 +48,7 @@ class StartUpTextCheck : public PrintTarget {
     const FormRow& form() const;
 
     Page* preparePage(Ui& ui) override;
+    void tableReady(const FormData& table) override { inner_.tableReady(table); }
 
   private:
     PrintTarget& inner_;

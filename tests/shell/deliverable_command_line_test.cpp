@@ -195,3 +195,36 @@ TEST(ExportCommandLine, WritesOneFormOrEveryForm) {
     EXPECT_EQ(kvrforms({"export", "all", "--batch", batch, "--csv", folder.path("x.csv")}).status,
               2);
 }
+
+// A sample whose report lacks its monitoring section was left out of Form II
+// with status 0 everywhere: check silently lost its flags.
+TEST(DeliverableCommandLine, ASampleLeftOutIsNamedAndTheStatusSaysSo) {
+    TestFolder folder;
+    const QString batch = copyExample(folder);
+    QFile report(folder.path("copy/zrt102.prn"));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(report.readAll());
+    report.close();
+    text.replace("Volatile Monitoring Compounds", "Monitoring compounds not reported");
+    folder.write("copy/zrt102.prn", text.toUtf8());
+
+    const ProcessRun print =
+        kvrforms({"print", "2", "--batch", batch, "--pdf", folder.path("form2.pdf")});
+    EXPECT_EQ(print.status, 1);
+    EXPECT_TRUE(print.err.contains("zrt102.prn; its sample is left out of Form II."))
+        << print.err.toStdString();
+
+    const ProcessRun package =
+        kvrforms({"print", "package", "--batch", batch, "--pdf", folder.path("package.pdf")});
+    EXPECT_EQ(package.status, 1);
+    EXPECT_TRUE(package.err.contains(
+        "Left Out: ZRT102 is left out of Form II: no volatile section in zrt102.prn"))
+        << package.err.toStdString();
+    EXPECT_TRUE(QFile::exists(folder.path("package.pdf")));
+
+    const ProcessRun check = kvrforms({"check", "--batch", batch});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_TRUE(check.out.split('\n').contains(
+        "Form II\tZRT102\t\tNot Checked\tno volatile section in zrt102.prn"))
+        << check.out.toStdString();
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -25,4 +26,19 @@ TEST(QcSummaryWindow, ShowsOneRowAFlagAndAsksBeforeAPackage) {
     ASSERT_NE(print, nullptr);
     print->click();
     EXPECT_EQ(before.result(), QDialog::Accepted);
+}
+
+TEST(QcSummaryWindow, CountsTheValuesNotCheckedApartFromTheFlagged) {
+    const std::vector<QcFlag> flags = {
+        {"Form II", "ZRT101", "toluene-d8", "125", "(77-121)", 2, 1, false},
+        {"Form II", "ZRT102", "", kNotChecked, "no volatile section in zrt102.prn", 2, 2, true},
+    };
+    TQCSummaryForm review(flags, {}, TQCSummaryForm::Purpose::Review);
+    ASSERT_EQ(review.table()->rowCount(), 2);
+    EXPECT_EQ(review.table()->item(1, 3)->text(), "Not Checked");
+    QStringList labels;
+    for (const QLabel* label : review.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(
+        labels.join('\n').contains("1 value is outside their limits.\n1 value is not checked"))
+        << labels.join('\n').toStdString();
 }

@@ -5,7 +5,7 @@ namespace kvr {
 FormData Form5Data(const Form5Rows& rows) {
     // The ions and the samples analysed under the tune share one table: an
     // ion row leaves the sample columns empty and a sample row the ion columns.
-    FormData data{"Form V", {}, {}};
+    FormData data{"Form V", {}, {}, {}};
     data.addColumn("m/e");
     data.addColumn("ION ABUNDANCE CRITERIA");
     data.addColumn("% RELATIVE ABUNDANCE", true);
@@ -39,7 +39,7 @@ FormData Form5Data(const Form5Rows& rows) {
 }
 
 FormData Form6Data(const Form6Table& table) {
-    FormData data{"Form VI", {}, {}};
+    FormData data{"Form VI", {}, {}, {}};
     data.addColumn("COMPOUND");
     for (int level = 0; level < table.levelCount; ++level)
         data.addColumn("RF " + table.levelLabels[size_t(level)]);

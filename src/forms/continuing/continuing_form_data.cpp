@@ -4,7 +4,7 @@ namespace kvr {
 
 FormData Form7Data(const Form7Rows& rows) {
     // Form VII sets its criteria beside the values and flags nothing.
-    FormData data{"Form VII", {}, {}};
+    FormData data{"Form VII", {}, {}, {}};
     for (const QString& name : {QString("COMPOUND"), QString("MEAN RF"), "RF " + rows.levelLabel,
                                 QString("MIN RF"), QString("%D"), QString("MAX %D")})
         data.addColumn(name);
@@ -22,7 +22,7 @@ FormData Form7Data(const Form7Rows& rows) {
 }
 
 FormData Form8Data(const Form8Rows& rows) {
-    FormData data{"Form VIII", {}, {}};
+    FormData data{"Form VIII", {}, {}, {}};
     data.addColumn("ZRT SAMPLE NO.");
     for (int s = 1; s <= 3; ++s) {
         data.addColumn("IS" + QString::number(s) + " AREA", true);

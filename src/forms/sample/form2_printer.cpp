@@ -1,6 +1,8 @@
 #include "forms/sample/form2_printer.h"
 
+#include "data/name_match.h"
 #include "forms/laboratory_fields.h"
+#include "forms/not_checked.h"
 #include "forms/sample/sample_form_data.h"
 #include "platform/paths.h"
 #include "print/print_document.h"
@@ -75,6 +77,7 @@ double drawTableBody(Page& page, const Form2Table& table, const Position& at, do
             for (int j = 0; j < kForm2CompoundsPerPage; ++j) {
                 const size_t k = static_cast<size_t>(firstSlot + j);
                 if (k >= row.cells.size()) break;
+                if (row.cells[k].value.isEmpty()) continue;
                 page.drawTextRight(row.cells[k].value, 2.45 + kSlotPitch * j, y + 0.04);
                 if (!row.cells[k].flag.isEmpty())
                     page.drawText(row.cells[k].flag, 2.65 + kSlotPitch * j, y + 0.04);
@@ -112,6 +115,12 @@ void drawQcLimits(Page& page, const Form2Table& table, int columnPage, double t)
     canvas.setFontSize(10);
 }
 
+QStringList namesOf(const MonitoringRecord& record) {
+    QStringList names;
+    for (const Recovery& recovery : record.recoveries) names << recovery.name;
+    return names;
+}
+
 QString reportName(const SkippedSample& sample) {
     return sample.fileName.isEmpty()
                ? "The report of sample " + QString::number(sample.position + 1)
@@ -131,6 +140,12 @@ void tellSkipped(const SkippedSample& sample, Ui& ui) {
             kProgramTitle,
             "Did not find keyword, volatile\nin " + name + "; its sample is left out of Form II.",
             MessageIcon::None);
+}
+
+QString skippedReason(const SkippedSample& sample) {
+    const QString name = reportName(sample);
+    return sample.reason == SkippedSample::Reason::CannotOpen ? name + " could not be read"
+                                                              : "no volatile section in " + name;
 }
 
 // The ranges of the chosen kind; nullopt, told, when the file cannot be read as one.
@@ -165,27 +180,56 @@ int Form2Table::rowPages() const {
     return std::max(1, (rowCount + kForm2RowsPerPage - 1) / kForm2RowsPerPage);
 }
 
-Form2Table Form2Rows(const std::vector<MonitoringRecord>& records, const RecoveryRanges& ranges) {
+Form2Table Form2Rows(const MonitoringRecords& built, const RecoveryRanges& ranges,
+                     const QString& rangesFile) {
     Form2Table table;
-    if (records.empty()) return table;
-    const MonitoringRecord& first = records.front();
-    for (int k = 0; k < first.count; ++k) {
+    // The union of the reports' compounds, each in the order of the first report naming it.
+    QStringList columns;
+    for (const MonitoringRecord& record : built.records)
+        for (const NamePair& pair : MatchByName(columns, namesOf(record)))
+            if (pair.left.empty()) columns << pair.name;
+
+    QStringList rangeNames;
+    for (const RecoveryRange& range : ranges) rangeNames << range.name;
+    for (const NamePair& pair : MatchByName(columns, rangeNames)) {
+        if (pair.left.empty()) continue;  // a range of a compound no report names
         Form2Compound compound;
-        compound.name = first.names[static_cast<size_t>(k)];
-        // A compound listed twice is checked and printed with its first range.
-        if (const RecoveryRange* range = FindRange(ranges, compound.name)) compound.limit = *range;
+        compound.name = pair.name;
+        if (const auto range = pair.onlyRight())
+            compound.limit = ranges[*range];
+        else
+            table.notChecked.push_back({{}, -1, pair.name, RightGap(pair, rangesFile), false});
         compound.rangeText = RangeText(compound.limit ? &*compound.limit : nullptr);
         table.compounds.push_back(compound);
     }
-    for (size_t i = 0; i < records.size(); ++i) {
-        const MonitoringRecord& record = records[i];
-        Form2SampleRow row{static_cast<int>(i) + 1, record.sampleNo, {}};
-        for (int k = 0; k < record.count; ++k) {
-            const auto slot = static_cast<size_t>(k);
+
+    for (const SkippedSample& sample : built.skipped)
+        table.notChecked.push_back(
+            {sample.sampleNo, sample.position, {}, skippedReason(sample), true});
+    for (const MonitoringRecord& record : built.records) {
+        Form2SampleRow row{int(table.rows.size()) + 1, record.position, record.sampleNo, {}};
+        const QString file = NamePart(record.fileName);
+        if (record.recoveries.empty())
+            table.notChecked.push_back(
+                {record.sampleNo, record.position, {}, "no monitoring compound in " + file, true});
+        for (const Recovery& recovery : record.recoveries)
+            if (NameKey(recovery.name).isEmpty())
+                table.notChecked.push_back({record.sampleNo,
+                                            record.position,
+                                            {},
+                                            "a recovery without a compound name in " + file,
+                                            true});
+        for (const NamePair& pair : MatchByName(columns, namesOf(record))) {
             Form2Cell cell;
-            cell.value = record.values[slot];
-            if (slot < table.compounds.size()) cell.limit = table.compounds[slot].limit;
-            cell.flag = RecoveryFlag(cell.limit ? &*cell.limit : nullptr, cell.value);
+            if (const auto k = pair.onlyRight()) {
+                const Form2Compound& compound = table.compounds[*pair.onlyLeft()];
+                cell.value = record.recoveries[*k].value;
+                cell.limit = compound.limit;
+                cell.flag = RecoveryFlag(cell.limit ? &*cell.limit : nullptr, cell.value);
+            } else if (!record.recoveries.empty()) {
+                table.notChecked.push_back(
+                    {record.sampleNo, record.position, pair.name, RightGap(pair, file), true});
+            }
             row.cells.push_back(cell);
         }
         table.rows.push_back(row);
@@ -227,7 +271,14 @@ bool Form2Command(Form2Entries& entries, Form1HeaderEntries& header, const DataF
                        MessageIcon::None);
         return false;
     }
-    const Form2Table table = Form2Rows(built.records, *ranges);
+    const Form2Table table = Form2Rows(built, *ranges, NamePart(entries.FileEdit.trimmed()));
+    // The samples left out have had their own messages.
+    std::vector<NotChecked> untold;
+    for (const NotChecked& gap : table.notChecked)
+        if (std::none_of(built.skipped.begin(), built.skipped.end(),
+                         [&](const SkippedSample& s) { return s.position == gap.position; }))
+            untold.push_back(gap);
+    TellNotChecked("Form II", untold, ui);
     target.tableReady(Form2Data(table));
     Page* page = target.preparePage(ui);
     if (!page) return false;

@@ -5,8 +5,7 @@
 
 namespace kvr {
 
-std::optional<MonitoringRecord> ReadMonitoringRecord(TextReader& report, const QString& sampleNo,
-                                                     bool withNames) {
+std::optional<MonitoringRecord> ReadMonitoringRecord(TextReader& report, const QString& sampleNo) {
     report.rewind();
     if (!SkipPast(report, [](const QString& line) { return BeginsWith(line, "volatile"); }))
         return std::nullopt;
@@ -14,14 +13,11 @@ std::optional<MonitoringRecord> ReadMonitoringRecord(TextReader& report, const Q
     record.sampleNo = sampleNo;
     // The line after the keyword is the section's heading, or blank for an empty section.
     if (report.readLine().trimmed().isEmpty()) return record;
-    while (!report.atEnd() && record.count < kMaxMonitoringCompounds) {
+    while (!report.atEnd()) {
         const QString line = report.readLine();
         if (line.trimmed().isEmpty()) break;
         if (!line.contains(u';')) continue;
-        const auto slot = static_cast<size_t>(record.count);
-        if (withNames) record.names[slot] = FieldN(line, 2).toLower();
-        record.values[slot] = RoundToWhole(FieldN(line, 3));
-        ++record.count;
+        record.recoveries.push_back({FieldN(line, 2).toLower(), RoundToWhole(FieldN(line, 3))});
     }
     return record;
 }
@@ -31,19 +27,22 @@ MonitoringRecords BuildMonitoringRecords(const std::vector<SampleRecord>& sample
     for (size_t i = 0; i < samples.size(); ++i) {
         const SampleRecord& sample = samples[i];
         const int position = static_cast<int>(i);
+        const QString sampleNo = sample.field(zrtSampleNo);
         auto report = TextReader::open(sample.fileName);
         if (!report) {
-            built.skipped.push_back({position, sample.fileName, SkippedSample::Reason::CannotOpen});
+            built.skipped.push_back(
+                {position, sampleNo, sample.fileName, SkippedSample::Reason::CannotOpen});
             continue;
         }
-        auto record =
-            ReadMonitoringRecord(*report, sample.field(zrtSampleNo), built.records.empty());
+        auto record = ReadMonitoringRecord(*report, sampleNo);
         if (!record) {
             built.skipped.push_back(
-                {position, sample.fileName, SkippedSample::Reason::NoVolatileSection});
+                {position, sampleNo, sample.fileName, SkippedSample::Reason::NoVolatileSection});
             continue;
         }
-        built.records.push_back(*record);
+        record->position = position;
+        record->fileName = sample.fileName;
+        built.records.push_back(std::move(*record));
     }
     return built;
 }

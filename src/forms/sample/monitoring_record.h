@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -10,33 +9,36 @@
 
 namespace kvr {
 
-constexpr int kMaxMonitoringCompounds = 21;
+// One monitoring compound of a sample's "volatile" section.
+struct Recovery {
+    QString name;   // lower-cased, trimmed
+    QString value;  // the recovery as a whole number
+    bool operator==(const Recovery&) const = default;
+};
 
-// The monitoring compound recoveries of one sample, from its report's
-// "volatile" section. Compound k of every sample stands in column k.
+// The monitoring compound recoveries of one sample, in its report's order.
+// Form II matches them to its columns by name.
 struct MonitoringRecord {
-    QString sampleNo;  // zrtSampleNo
-    int count = 0;     // compounds read
-    // Lower-cased names; filled only in the record that names the columns.
-    std::array<QString, kMaxMonitoringCompounds> names;
-    std::array<QString, kMaxMonitoringCompounds> values;  // recoveries as whole numbers
+    QString sampleNo;   // zrtSampleNo
+    int position = -1;  // in the sample list
+    QString fileName;   // the report read
+    std::vector<Recovery> recoveries;
 };
 
 // Reads the report's "volatile" section from its first line on; nullopt when
 // the report has none. A recovery that is not a number throws ConversionError.
-std::optional<MonitoringRecord> ReadMonitoringRecord(TextReader& report, const QString& sampleNo,
-                                                     bool withNames);
+std::optional<MonitoringRecord> ReadMonitoringRecord(TextReader& report, const QString& sampleNo);
 
 // A sample that gave no record, and why.
 struct SkippedSample {
     enum class Reason { CannotOpen, NoVolatileSection };
     int position;  // in the sample list
+    QString sampleNo;
     QString fileName;
     Reason reason;
 };
 
-// One record per sample whose report has a "volatile" section, in list order;
-// the first of them names the columns.
+// One record per sample whose report has a "volatile" section, in list order.
 struct MonitoringRecords {
     std::vector<MonitoringRecord> records;
     std::vector<SkippedSample> skipped;

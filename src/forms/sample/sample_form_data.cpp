@@ -9,7 +9,7 @@ const QString kDateTime = QStringLiteral("MM/dd/yyyy hh:mm");
 }  // namespace
 
 FormData Form1Data(const SampleRecord& record, int position, const std::vector<CompoundRow>& rows) {
-    FormData data{"Form I", {}, {}};
+    FormData data{"Form I", {}, {}, {}};
     for (const char* name : {"Sample No.", "CAS NO.", "COMPOUND", "CONCENTRATION", "Q"})
         data.addColumn(name);
     const QString sample = record.field(zrtSampleNo);
@@ -26,7 +26,7 @@ FormData Form1Data(const SampleRecord& record, int position, const std::vector<C
 }
 
 FormData Form1TicData(const SampleRecord& record, int position, const TicRows& rows) {
-    FormData data{"Form I-TIC", {}, {}};
+    FormData data{"Form I-TIC", {}, {}, {}};
     for (const char* name :
          {"Sample No.", "Page", "No.", "CAS NO.", "COMPOUND", "RT", "EST. CONC.", "Q"})
         data.addColumn(name);
@@ -49,18 +49,14 @@ FormData Form1TicData(const SampleRecord& record, int position, const TicRows& r
 }
 
 FormData Form2Data(const Form2Table& table) {
-    FormData data{"Form II", {}, {}};
+    FormData data{"Form II", {}, {}, table.notChecked};
     data.addColumn("No.");
     data.addColumn("Sample No.");
     for (const Form2Compound& compound : table.compounds) data.addColumn(compound.name, true);
     for (const Form2SampleRow& row : table.rows) {
         DataRow out{
-            row.sampleNo, row.number - 1, {}, {{QString::number(row.number)}, {row.sampleNo}}};
-        for (size_t k = 0; k < table.compounds.size(); ++k) {
-            if (k >= row.cells.size()) {
-                out.cells.push_back({});
-                continue;
-            }
+            row.sampleNo, row.position, {}, {{QString::number(row.number)}, {row.sampleNo}}};
+        for (size_t k = 0; k < table.compounds.size() && k < row.cells.size(); ++k) {
             const Form2Cell& cell = row.cells[k];
             out.cells.push_back(
                 {cell.value, cell.flag, cell.limit ? table.compounds[k].rangeText : ""});
@@ -71,7 +67,7 @@ FormData Form2Data(const Form2Table& table) {
 }
 
 FormData Form4Data(const Form4Table& table) {
-    FormData data{"Form IV", {}, {}};
+    FormData data{"Form IV", {}, {}, {}};
     for (const char* name : {"No.", "Sample No.", "Lab Sample ID", "Lab File ID"})
         data.addColumn(name);
     data.addColumn("Time Analyzed", true);

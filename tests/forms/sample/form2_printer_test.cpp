@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <cmath>
+#include <map>
 
 #include "platform/scripted_ui.h"
 #include "print/recording_canvas.h"
@@ -29,11 +31,18 @@ struct Form2Print {
 
     // A sample whose report's volatile section gives these recoveries to C1, C2 ...
     void addSample(const QString& number, const QStringList& recoveries) {
-        QByteArray text = "Quant Version 4.2\n\nVolatile Monitoring Compounds\nNo.;Compound;%Rec\n";
+        std::vector<std::pair<QString, QString>> named;
         for (int k = 0; k < recoveries.size(); ++k)
-            text += QByteArray::number(k + 1) + ";C" + QByteArray::number(k + 1) + ";" +
-                    recoveries[k].toUtf8() + "\n";
-        addReport(number, folder.write(number + ".prn", text));
+            named.push_back({"C" + QString::number(k + 1), recoveries[k]});
+        addNamed(number, named);
+    }
+    // A sample whose report lists these compounds and recoveries, in this order.
+    void addNamed(const QString& number, const std::vector<std::pair<QString, QString>>& named) {
+        QByteArray text = "Quant Version 4.2\n\nVolatile Monitoring Compounds\nNo.;Compound;%Rec\n";
+        for (size_t k = 0; k < named.size(); ++k)
+            text += QByteArray::number(qsizetype(k) + 1) + ";" + named[k].first.toUtf8() + ";" +
+                    named[k].second.toUtf8() + "\n";
+        addReport(number, folder.write(number.toLower() + ".prn", text));
     }
     void addReport(const QString& number, const QString& path) {
         SampleRecord record;
@@ -66,6 +75,20 @@ struct Form2Print {
     QString only(int page, const QString& pattern) const {
         const auto found = matching(page, pattern);
         return found.size() == 1 ? found[0].text : QString("%1 matches").arg(found.size());
+    }
+    // The VMC slot (from 0) a value is right-aligned in: 2.45 in plus 0.8 in a slot.
+    static int slotOf(const RecordingCanvas::Text& value) {
+        return int(std::lround((value.at.x() + value.text.size() * 33 - 600 * 2.45) / 480));
+    }
+    // The row of the sample's number: its values, each with its slot.
+    std::map<int, QString> rowOf(const QString& sampleNo) const {
+        std::map<int, QString> row;
+        const auto* number = canvas.findText(sampleNo);
+        if (!number) return row;
+        for (const auto& text : canvas.textsOnPage(number->page))
+            if (text.at.y() == number->at.y() && text.at.x() > number->at.x() && text.text != "*")
+                row[slotOf(text)] = text.text;
+        return row;
     }
     // The text drawn right of the given one on its row, or nullptr.
     const RecordingCanvas::Text* flagOf(const RecordingCanvas::Text& value) const {
@@ -183,8 +206,8 @@ TEST(PrintForm2, RoundedRecoveriesAreFlaggedAgainstTheChosenLimits) {
                           Case{3, "(82-90)", true, true}}) {
         Form2Print form;
         form.addSample("S1", {"80.6", "80.4", "50"});
-        // C1 twice: its first range decides both the flag and the QC line. C3 has none.
-        form.setRanges("C1;81;117;79;90;82;90\nc2 ;81;117;79;90;82;90\n C1;0;200;0;200;0;200\n", 3);
+        // Names match without case and blanks; C3 has no range.
+        form.setRanges("C1;81;117;79;90;82;90\nc2 ;81;117;79;90;82;90\n", 2);
         form.entries.Tag = c.kind;
         ASSERT_TRUE(form.print());
         const auto* v806 = form.canvas.findText("81");
@@ -200,10 +223,10 @@ TEST(PrintForm2, RoundedRecoveriesAreFlaggedAgainstTheChosenLimits) {
 }
 
 TEST(Form2Rows, EachCellKeepsTheRangeItWasCheckedAgainst) {
-    MonitoringRecord first{"S1", 2, {"c1", "c2"}, {"80", "81"}};
-    MonitoringRecord second{"S2", 3, {}, {"81", "200", "5"}};
-    const Form2Table table = Form2Rows({first, second}, {{"C1", 81, 117}});
-    ASSERT_EQ(table.compounds.size(), 2u);
+    MonitoringRecord first{"S1", 0, "s1.prn", {{"c1", "80"}, {"c2", "81"}}};
+    MonitoringRecord second{"S2", 1, "s2.prn", {{"c1", "81"}, {"c2", "200"}, {"c3", "5"}}};
+    const Form2Table table = Form2Rows({{first, second}, {}}, {{"C1", 81, 117}}, "r.txt");
+    ASSERT_EQ(table.compounds.size(), 3u);
     EXPECT_EQ(table.compounds[0].rangeText, "(81-117)");
     EXPECT_FALSE(table.compounds[1].limit);
     ASSERT_EQ(table.rows.size(), 2u);
@@ -211,7 +234,6 @@ TEST(Form2Rows, EachCellKeepsTheRangeItWasCheckedAgainst) {
     ASSERT_TRUE(table.rows[0].cells[0].limit);
     EXPECT_EQ(table.rows[0].cells[0].limit->low, 81);
     EXPECT_EQ(table.rows[1].cells[0].flag, "");
-    // A compound beyond the first record's names has no range.
     ASSERT_EQ(table.rows[1].cells.size(), 3u);
     EXPECT_EQ(table.rows[1].cells[2].flag, "");
     EXPECT_EQ(table.columnPages(), 1);
@@ -287,4 +309,73 @@ TEST(Form2Command, NothingIsPrintedWithoutRangesRecordsOrConsent) {
                               cancelled.target, cancelled.ui));
     EXPECT_TRUE(cancelled.ui.messages.empty());
     EXPECT_EQ(cancelled.canvas.documentsBegun(), 0);
+}
+
+// Found: 75 printed under vinyl chloride-d3 and flagged against its 81-117,
+// though it was 1,2-dichloroethane-d4's recovery and inside its 70-130.
+TEST(Form2Command, EachRecoveryStandsUnderItsOwnCompound) {
+    Form2Print form;
+    form.addNamed("S1", {{"Vinyl chloride-d3", "100"}, {"1,2-Dichloroethane-d4", "90"}});
+    form.addNamed("S2", {{"1,2-Dichloroethane-d4", "74.6"}, {"VINYL CHLORIDE-D3 ", "99"}});
+    form.addNamed("S3", {{"1,2-Dichloroethane-d4", "75"}});
+    form.setRanges("Vinyl chloride-d3;81;117;0;0;0;0\n1,2-Dichloroethane-d4;70;130;0;0;0;0\n", 2);
+    ASSERT_TRUE(form.print());
+    EXPECT_EQ(form.rowOf("S1"), (std::map<int, QString>{{0, "100"}, {1, "90"}}));
+    EXPECT_EQ(form.rowOf("S2"), (std::map<int, QString>{{0, "99"}, {1, "75"}}));
+    EXPECT_EQ(form.rowOf("S3"), (std::map<int, QString>{{1, "75"}}));
+    EXPECT_TRUE(form.matching(1, "\\*").empty());
+    ASSERT_EQ(form.ui.messages.size(), 1u);
+    EXPECT_EQ(form.ui.messages[0].title, "Not Checked");
+    EXPECT_EQ(form.ui.messages[0].text,
+              "Form II prints these values empty or cannot check them:\n"
+              "vinyl chloride-d3 of S3: not in s3.prn");
+}
+
+// A lab blank first with a short or empty section named the columns, so
+// that the samples' other recoveries went unprinted and unflagged.
+TEST(Form2Command, TheColumnsAreEveryCompoundAnyReportNames) {
+    for (const bool emptyBlank : {true, false}) {
+        Form2Print form;
+        if (emptyBlank)
+            form.addReport("VBLK01", form.folder.write("blank.prn", "Q\nVolatile Monitoring\n\n"));
+        else
+            form.addNamed("VBLK01", {{"B", "100"}});
+        form.addNamed("S1", {{"A", "50"}, {"B", "100"}, {"C", "101"}});
+        form.setRanges("A;81;117;0;0;0;0\nB;81;117;0;0;0;0\nC;81;117;0;0;0;0\n", 3);
+        ASSERT_TRUE(form.print());
+        const QStringList columns =
+            emptyBlank ? QStringList{"a", "b", "c"} : QStringList{"b", "a", "c"};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NE(form.canvas.findText("VMC" + QString::number(k + 1) + " = " + columns[k]),
+                      nullptr)
+                << k;
+        const auto* low = form.canvas.findText("50");
+        ASSERT_NE(low, nullptr);
+        EXPECT_EQ(Form2Print::slotOf(*low), columns.indexOf("a"));
+        EXPECT_NE(form.flagOf(*low), nullptr);
+        ASSERT_EQ(form.ui.messages.size(), 1u);
+        EXPECT_TRUE(form.ui.messages[0].text.endsWith(
+            emptyBlank ? "VBLK01: no monitoring compound in blank.prn"
+                       : "a of VBLK01: not in vblk01.prn\nc of VBLK01: not in vblk01.prn"))
+            << form.ui.messages[0].text.toStdString();
+    }
+}
+
+// Never the first of two: a compound listed twice, in a report or in the
+// ranges file, is printed empty or unflagged and named.
+TEST(Form2Rows, ANameListedTwiceIsNamedAndNotTaken) {
+    MonitoringRecord twice{"S1", 0, "s1.prn", {{"c1", "10"}, {"c2", "20"}, {"c1", "100"}}};
+    const RecoveryRanges ranges = {{"C2", 81, 117}, {" c2", 0, 200}, {"C1", 81, 117}};
+    const Form2Table table = Form2Rows({{twice}, {}}, ranges, "r.txt");
+    ASSERT_EQ(table.rows.size(), 1u);
+    ASSERT_EQ(table.rows[0].cells.size(), 2u);
+    EXPECT_EQ(table.rows[0].cells[0].value, "");
+    EXPECT_EQ(table.rows[0].cells[1].value, "20");
+    EXPECT_EQ(table.rows[0].cells[1].flag, "");
+    EXPECT_EQ(table.compounds[1].rangeText, "");
+    QStringList gaps;
+    for (const NotChecked& gap : table.notChecked)
+        gaps << DescribeNotChecked(gap) + (gap.valueMissing ? " (missing)" : "");
+    EXPECT_EQ(gaps, (QStringList{"c2: listed 2 times in r.txt",
+                                 "c1 of S1: listed 2 times in s1.prn (missing)"}));
 }

@@ -10,9 +10,9 @@ using namespace kvr;
 
 namespace {
 
-std::optional<MonitoringRecord> read(const QByteArray& text, bool withNames = true) {
+std::optional<MonitoringRecord> read(const QByteArray& text) {
     TextReader report = TextReader::fromBytes(text);
-    return ReadMonitoringRecord(report, "ZRT1", withNames);
+    return ReadMonitoringRecord(report, "ZRT1");
 }
 
 QByteArray section(int compounds) {
@@ -40,24 +40,21 @@ TEST(ReadMonitoringRecord, NamesAndWholeRecoveriesUpToTheBlankLine) {
         "3;After-the-blank;1;1\n");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->sampleNo, "ZRT1");
-    ASSERT_EQ(record->count, 2);
-    EXPECT_EQ(record->names[0], "toluene-d8");
-    EXPECT_EQ(record->names[1], "benzene-d6");
-    EXPECT_EQ(record->values[0], "81");
-    EXPECT_EQ(record->values[1], "80");
-    EXPECT_EQ(read(section(2), false)->names[0], "");
+    const std::vector<Recovery> expected = {{"toluene-d8", "81"}, {"benzene-d6", "80"}};
+    EXPECT_EQ(record->recoveries, expected);
 }
 
-TEST(ReadMonitoringRecord, SectionsEmptyTooLongOrMissing) {
-    EXPECT_EQ(read("volatile\n\n1;a;1\n")->count, 0);
-    EXPECT_EQ(read(section(25))->count, kMaxMonitoringCompounds);
-    EXPECT_EQ(read(section(25))->values[20], "21");
-    EXPECT_EQ(read("Volatile\nheading\n1;a;2")->count, 1);  // ends with the file
+TEST(ReadMonitoringRecord, SectionsEmptyLongOrMissing) {
+    EXPECT_TRUE(read("volatile\n\n1;a;1\n")->recoveries.empty());
+    // No compound of a long section is dropped.
+    ASSERT_EQ(read(section(25))->recoveries.size(), 25u);
+    EXPECT_EQ(read(section(25))->recoveries[24], (Recovery{"c25", "25"}));
+    EXPECT_EQ(read("Volatile\nheading\n1;a;2")->recoveries.size(), 1u);  // ends with the file
     EXPECT_FALSE(read("Quant Version 4.2\n 1;Volatile;1\n"));
     EXPECT_THROW(read("volatile\nheading\n1;a;n/a\n"), ConversionError);
 }
 
-TEST(BuildMonitoringRecords, TheFirstReadableReportNamesTheColumnsAndTheOthersAreTold) {
+TEST(BuildMonitoringRecords, EveryReadableReportGivesARecordAndTheOthersAreTold) {
     TestFolder folder;
     const std::vector<SampleRecord> samples = {
         sample(folder.path("gone.prn"), "VBLK01"),
@@ -69,9 +66,10 @@ TEST(BuildMonitoringRecords, TheFirstReadableReportNamesTheColumnsAndTheOthersAr
     const MonitoringRecords built = BuildMonitoringRecords(samples);
     ASSERT_EQ(built.records.size(), 2u);
     EXPECT_EQ(built.records[0].sampleNo, "ZRT2");
-    EXPECT_EQ(built.records[0].names[1], "c2");
-    EXPECT_EQ(built.records[1].names[0], "");
-    EXPECT_EQ(built.records[1].count, 3);
+    EXPECT_EQ(built.records[0].position, 2);
+    EXPECT_EQ(built.records[0].recoveries[1].name, "c2");
+    EXPECT_EQ(built.records[1].recoveries.size(), 3u);
+    EXPECT_TRUE(built.records[1].fileName.endsWith("b.prn"));
     ASSERT_EQ(built.skipped.size(), 3u);
     using Reason = SkippedSample::Reason;
     EXPECT_EQ(built.skipped[0].position, 0);
@@ -88,7 +86,7 @@ TEST(HostileFiles, MonitoringAndRangesReadersEnd) {
         for (const QByteArray& content : HostileContents(title)) {
             TextReader file = TextReader::fromBytes(content);
             try {
-                ReadMonitoringRecord(file, "S", true);
+                ReadMonitoringRecord(file, "S");
             } catch (const ConversionError&) {
             }
             try {
