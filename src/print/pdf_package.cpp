@@ -1,11 +1,10 @@
 #include "print/pdf_package.h"
 
 #include <exception>
-#include <memory>
 
 // qpdf's smart pointers are std::shared_ptr throughout; its old PointerHolder is not used.
 #define POINTERHOLDER_TRANSITION 4
-#include <qpdf/Buffer.hh>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -50,33 +49,43 @@ struct Group {
     std::vector<Handle> children;
 };
 
+// qpdf's output into a device. A write that fails is the device's to tell:
+// the one writer's commit refuses the file then.
+class QPDF_DLL_CLASS DevicePipeline : public Pipeline {
+  public:
+    explicit DevicePipeline(QIODevice& device) : Pipeline("device", nullptr), device_(device) {}
+    void write(unsigned char const* data, size_t length) override {
+        device_.write(reinterpret_cast<const char*>(data), qint64(length));
+    }
+    void finish() override {}
+
+  private:
+    QIODevice& device_;
+};
+
 }  // namespace
 
-bool MergePdfPackage(const std::vector<PdfPart>& parts, const QString& documentTitle,
-                     QByteArray& out, QString& error) {
+bool WritePdfPackage(const QString& drawn, const std::vector<PdfPart>& parts,
+                     const QString& documentTitle, QIODevice& out, QString& error) {
     try {
         QPDF pdf;
-        pdf.emptyPDF();
+        pdf.processFile(drawn.toLocal8Bit().constData());
         QPDFPageDocumentHelper pages(pdf);
-        // Where each part's first page lands in the package.
-        std::vector<size_t> firstPages;
-        for (const PdfPart& part : parts) {
-            QPDF source;
-            source.setImmediateCopyFrom(true);
-            source.processFile(part.file.toLocal8Bit().constData());
-            firstPages.push_back(pages.getAllPages().size());
-            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(source).getAllPages())
-                pages.addPage(page, false);
-        }
         const std::vector<QPDFPageObjectHelper> all = pages.getAllPages();
+        std::vector<bool> kept(all.size(), false);
+        for (const PdfPart& part : parts)
+            for (int p = part.firstPage; p < part.firstPage + part.pages && p < int(all.size());
+                 ++p)
+                kept[size_t(p)] = true;
+        for (size_t p = 0; p < all.size(); ++p)
+            if (!kept[p]) pages.removePage(all[p]);
 
         Handle outlines = pdf.makeIndirectObject(Handle::newDictionary());
         outlines.replaceKey("/Type", Handle::newName("/Outlines"));
         std::vector<Group> groups;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (firstPages[i] >= all.size()) continue;  // a part without pages
-            const Handle page = all[firstPages[i]].getObjectHandle();
-            const PdfPart& part = parts[i];
+        for (const PdfPart& part : parts) {
+            if (part.pages <= 0 || part.firstPage >= int(all.size())) continue;
+            const Handle page = all[size_t(part.firstPage)].getObjectHandle();
             const bool sameForm = !groups.empty() && !part.sample.isEmpty() &&
                                   !groups.back().children.empty() &&
                                   title(part.form).getUTF8Value() ==
@@ -103,26 +112,17 @@ bool MergePdfPackage(const std::vector<PdfPart>& parts, const QString& documentT
         info.replaceKey("/Producer", title("KVR Forms"));
         pdf.getTrailer().replaceKey("/Info", info);
 
+        // The page contents and fonts as drawn: copied, not decoded and compressed again.
+        DevicePipeline pipeline(out);
         QPDFWriter writer(pdf);
-        writer.setOutputMemory();
+        writer.setOutputPipeline(&pipeline);
+        writer.setDecodeLevel(qpdf_dl_none);
+        writer.setCompressStreams(false);
         writer.write();
-        const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-        out = QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()),
-                         qsizetype(buffer->getSize()));
         return true;
     } catch (const std::exception& e) {
         error = QString::fromLocal8Bit(e.what());
         return false;
-    }
-}
-
-int PdfPageCount(const QString& file) {
-    try {
-        QPDF pdf;
-        pdf.processFile(file.toLocal8Bit().constData());
-        return int(QPDFPageDocumentHelper(pdf).getAllPages().size());
-    } catch (const std::exception&) {
-        return -1;
     }
 }
 

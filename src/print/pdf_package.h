@@ -1,26 +1,26 @@
 #pragma once
 
-#include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <vector>
 
 namespace kvr {
 
-// One printed document of a package and its bookmark: a form's documents
-// that follow each other under the same form title share one bookmark, with
-// one beneath it per document named by its sample.
+// One document of a package drawn as one PDF, and its bookmark: a form's
+// documents that follow each other under the same form title share one
+// bookmark, with one beneath it per document named by its sample.
 struct PdfPart {
-    QString file;    // the document's PDF
+    int firstPage = 0;  // from 0, in the drawn PDF
+    int pages = 0;
     QString form;    // "Form I"
     QString sample;  // "ZRT101"; empty for a form printed once
 };
 
-// The parts' pages in order in one PDF, with the bookmarks and the title in
-// its document information. False with the reason when a part cannot be read.
-bool MergePdfPackage(const std::vector<PdfPart>& parts, const QString& title, QByteArray& pdf,
-                     QString& error);
-
-// The pages of a PDF file; -1 when it cannot be read.
-int PdfPageCount(const QString& file);
+// The drawn package as written: its parts' pages with their bookmarks and the
+// title in its document information, in one pass over the drawn file. Pages
+// of no part (a document that stopped part way) are left out. False with the
+// reason when the drawn file cannot be read or the output not written.
+bool WritePdfPackage(const QString& drawn, const std::vector<PdfPart>& parts, const QString& title,
+                     QIODevice& out, QString& error);
 
 }  // namespace kvr

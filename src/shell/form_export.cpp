@@ -18,8 +18,7 @@ std::optional<FormData> tabulateOnce(const FormRow& row, FreshState& fresh, int 
     return target.table();
 }
 
-FormTableResult tabulate(const FormRow& row, FreshState& fresh, const DataFileSet& files,
-                         Ui& ui) {
+FormTableResult tabulate(const FormRow& row, FreshState& fresh, const DataFileSet& files, Ui& ui) {
     FormTableResult result;
     if (!row.built()) {
         RunUnbuilt(row, ui);

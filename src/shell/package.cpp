@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/whole_file.h"
+#include "print/package_canvas.h"
 #include "print/painter_canvas.h"
 #include "print/pdf_package.h"
 #include "shell/form_export.h"
@@ -72,26 +73,36 @@ bool anythingPrinted(int printed, Ui& ui) {
     return false;
 }
 
-// The parts merged with their bookmarks, the file replaced only when whole.
-bool savePackage(const std::vector<PdfPart>& parts, const QString& title, const QString& path,
-                 Ui& ui) {
-    QByteArray pdf;
+// The drawn package with its bookmarks, through the one writer: the target
+// is replaced only when the whole package is written.
+bool savePackage(const QString& drawn, const std::vector<PdfPart>& parts, const QString& title,
+                 const QString& path, Ui& ui) {
+    WholeFile file(path);
+    if (!file.open()) {
+        ui.showMessage("Print Error", file.failure(), MessageIcon::Error);
+        return false;
+    }
     QString error;
-    if (!MergePdfPackage(parts, title, pdf, error)) {
+    if (!WritePdfPackage(drawn, parts, title, file.device(), error)) {
         ui.showMessage("Print Error", "The package could not be made: " + error,
                        MessageIcon::Error);
         return false;
     }
-    if (!WriteWholeFile(path, pdf, error)) {
-        ui.showMessage("Print Error", path + " could not be written: " + error,
-                       MessageIcon::Error);
+    if (!file.commit()) {
+        ui.showMessage("Print Error", file.failure(), MessageIcon::Error);
         return false;
     }
     return true;
 }
 
-QString partFile(const QTemporaryDir& folder, size_t i) {
-    return folder.filePath(QString::number(i) + ".pdf");
+// The pages of the document last begun on the package canvas, as a bookmarked part.
+PdfPart lastDocument(const PackageCanvas& canvas, const PackageJob& job) {
+    const PackageCanvas::Pages& pages = canvas.documents().back();
+    return {pages.first, pages.count, job.row->title, job.sampleName};
+}
+
+QString drawnFile(const QTemporaryDir& folder) {
+    return folder.filePath("package.pdf");
 }
 
 }  // namespace
@@ -138,25 +149,26 @@ PackageResult WritePackagePdf(const AppState& state, const QString& path, Ui& ui
                               const PackageProgress& progress) {
     QTemporaryDir folder;
     if (!madeFolder(folder, ui)) return {};
+    auto pdf = PainterCanvas::pdf(drawnFile(folder));
+    PackageCanvas canvas(*pdf);
     std::vector<PdfPart> parts;
     FreshState fresh(state);
     PackageResult result =
         runJobs(jobsOf(state), progress, ui,
-                [&](const PackageJob& job, size_t i, std::vector<NotChecked>& gaps) {
-                    const QString file = partFile(folder, i);
-                    auto canvas = PainterCanvas::pdf(file);
+                [&](const PackageJob& job, size_t, std::vector<NotChecked>& gaps) {
                     PageGrid grid = state.pageGrid;
-                    FixedPrintTarget target(*canvas, grid);
+                    FixedPrintTarget target(canvas, grid);
                     if (!PrintPackageJob(job, fresh, target, ui)) return false;
                     gaps = target.notChecked();
-                    canvas.reset();  // the document is complete once its canvas is gone
-                    parts.push_back({file, job.row->title, job.sampleName});
+                    parts.push_back(lastDocument(canvas, job));
                     return true;
                 });
     if (result.cancelled || !anythingPrinted(result.printed, ui)) return result;
-    if (!savePackage(parts, PackageTitle(state.files), path, ui)) return result;
+    canvas.finish();
+    pdf.reset();  // the drawn file is complete once its canvas is gone
+    if (!savePackage(drawnFile(folder), parts, PackageTitle(state.files), path, ui)) return result;
     result.written = true;
-    for (const PdfPart& part : parts) result.pages += PdfPageCount(part.file);
+    for (const PdfPart& part : parts) result.pages += part.pages;
     return result;
 }
 
@@ -191,27 +203,28 @@ bool ReplayPackage(const RecordedPackage& package, Canvas& onto) {
     return ReplayAsOneDocument(documents, onto);
 }
 
-bool WriteRecordedPackagePdf(const RecordedPackage& package, PainterCanvas& canvas,
+bool WriteRecordedPackagePdf(const RecordedPackage& package, PainterCanvas& printer,
                              const QString& path, Ui& ui) {
     QTemporaryDir folder;
-    if (!canvas.qprinter() || !madeFolder(folder, ui)) return false;
-    QPrinter& printer = *canvas.qprinter();
-    const QString chosen = printer.outputFileName();
+    if (!printer.qprinter() || !madeFolder(folder, ui)) return false;
+    QPrinter& qprinter = *printer.qprinter();
+    const QString chosen = qprinter.outputFileName();
+    qprinter.setOutputFileName(drawnFile(folder));
+    PackageCanvas canvas(printer);
     std::vector<PdfPart> parts;
     bool drawn = true;
     for (size_t i = 0; i < package.documents.size() && drawn; ++i) {
         const RecordedDocument& document = package.documents[i];
-        printer.setOutputFileName(partFile(folder, i));
         drawn = document.drawing->replay(canvas);
-        parts.push_back(
-            {printer.outputFileName(), document.job.row->title, document.job.sampleName});
+        if (drawn) parts.push_back(lastDocument(canvas, document.job));
     }
-    printer.setOutputFileName(chosen);
+    canvas.finish();
+    qprinter.setOutputFileName(chosen);
     if (!drawn) {
         ui.showMessage("Print Error", "The print job could not be started.", MessageIcon::Error);
         return false;
     }
-    return savePackage(parts, package.title, path, ui);
+    return savePackage(drawnFile(folder), parts, package.title, path, ui);
 }
 
 }  // namespace kvr

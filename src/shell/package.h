@@ -52,9 +52,11 @@ struct PackageResult {
 // of the first sample's header when it has one.
 QString PackageTitle(const DataFileSet& files);
 
-// The package as one PDF with bookmarks. The file is written whole, once
-// every document has printed; a cancelled package or one whose merging fails
-// leaves whatever file was there before untouched.
+// The package as one PDF with bookmarks: every document drawn straight into
+// one PDF document in a temporary folder (each font in it once), then the
+// bookmarks and the title added in one pass that writes the target through
+// the one writer. A cancelled package, or one that cannot be written, leaves
+// whatever file was there before untouched.
 PackageResult WritePackagePdf(const AppState& state, const QString& path, Ui& ui,
                               const PackageProgress& progress = {});
 
@@ -81,8 +83,8 @@ RecordedPackage RecordPackage(const AppState& state, Canvas& measure, Ui& ui,
 // a portrait job is drawn turned on its pages, as it lies on the paper.
 bool ReplayPackage(const RecordedPackage& package, Canvas& onto);
 
-// The recorded package as one PDF with bookmarks, each document drawn
-// through the printer canvas into its own part first, in its own orientation.
+// The recorded package as one PDF with bookmarks, drawn through the printer
+// canvas as one document, each form in its own orientation.
 bool WriteRecordedPackagePdf(const RecordedPackage& package, PainterCanvas& printer,
                              const QString& path, Ui& ui);
 

@@ -3,21 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "print/page_toolkit.h"
+#include "program_output.h"
 
 namespace kvr {
 namespace {
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 TEST(PainterCanvasTest, PdfIsALetterPageOfPaperInches) {
     QTemporaryDir dir;
@@ -50,18 +43,18 @@ TEST(PainterCanvasTest, PdfIsALetterPageOfPaperInches) {
     canvas->endDocument();
 
     const QString file = dir.filePath("page.pdf");
-    const QString text = run("pdftotext", {"-layout", file, "-"});
+    const QString text = ProgramOutput("pdftotext", {"-layout", file, "-"});
     for (const char* expected :
          {"ZRT SAMPLE NO.", "VBLK01", "Lab Name:", "ACME LABS", "Second page"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
     EXPECT_EQ(text.count(u'\f'), 2);
 
-    const QString fonts = run("pdffonts", {file});
+    const QString fonts = ProgramOutput("pdffonts", {file});
     EXPECT_TRUE(fonts.contains("LiberationSerif")) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains("LiberationSerif-Bold")) << fonts.toStdString();
 
     // The label's left edge at 0.9 in of paper, its cell top one em above 1.425 in.
-    const QString boxes = run("pdftotext", {"-bbox", file, "-"});
+    const QString boxes = ProgramOutput("pdftotext", {"-bbox", file, "-"});
     const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>Lab</word>)re");
     const QRegularExpressionMatch m = word.match(boxes);
     ASSERT_TRUE(m.hasMatch()) << boxes.toStdString();

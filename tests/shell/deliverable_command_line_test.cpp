@@ -67,7 +67,8 @@ QString copyExample(const TestFolder& folder, const QStringList& leaveOut = {}) 
 }  // namespace
 
 // The package holds the single forms' pages in the package's order, with a
-// bookmark at each form's and each sample's first page and a title.
+// bookmark at each form's and each sample's first page and a title, drawn as
+// one document.
 TEST(PackageCommandLine, PrintsTheSingleFormsPagesWithBookmarks) {
     TestFolder folder;
     const QString batch = kExample + "/example.kvf";
@@ -116,6 +117,8 @@ TEST(PackageCommandLine, PrintsTheSingleFormsPagesWithBookmarks) {
     const QJsonArray outlines = QJsonDocument::fromJson(json.out.toUtf8())["outlines"].toArray();
     EXPECT_EQ(bookmarks(outlines), expected);
     EXPECT_TRUE(program("pdfinfo", {package}).out.contains("VOA Forms Package, SDG ZRT101"));
+    // One document: the regular and the bold font each embedded once, under pdffonts' heading.
+    EXPECT_EQ(program("pdffonts", {package}).out.split('\n', Qt::SkipEmptyParts).size(), 2 + 2);
 }
 
 // A form that cannot print is left out and named; the others are printed.

@@ -1,0 +1,89 @@
+#include "print/pdf_package.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "print/package_canvas.h"
+#include "print/painter_canvas.h"
+#include "program_output.h"
+
+namespace kvr {
+namespace {
+
+// One document per entry, drawn on the package canvas: its pages, each with
+// the document's name and the page number the canvas gives it.
+struct Document {
+    QString name;
+    int pages;
+    Orientation orientation;
+};
+
+void draw(PackageCanvas& canvas, const std::vector<Document>& documents) {
+    for (const Document& d : documents) {
+        canvas.setOrientation(d.orientation);
+        ASSERT_TRUE(canvas.beginDocument());
+        for (int p = 1; p <= d.pages; ++p) {
+            if (p > 1) canvas.newPage();
+            canvas.textOut(1200, 1200, d.name + " page " + QString::number(canvas.pageNumber()));
+        }
+        canvas.endDocument();
+        canvas.setOrientation(Orientation::Portrait);
+    }
+}
+
+}  // namespace
+
+// Documents drawn as one: each from a new page, in its own orientation,
+// numbered within itself; the package written from it keeps the parts'
+// pages with their bookmarks, leaves out a document's pages that no part
+// names, and holds each font once.
+TEST(PdfPackage, DocumentsDrawnAsOneKeepTheirPagesAndBookmarks) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString drawn = dir.filePath("drawn.pdf");
+    auto pdf = PainterCanvas::pdf(drawn);
+    PackageCanvas canvas(*pdf);
+    draw(canvas, {{"first", 2, Orientation::Portrait},
+                  {"stopped", 1, Orientation::Portrait},
+                  {"turned", 1, Orientation::Landscape},
+                  {"last", 1, Orientation::Portrait}});
+    ASSERT_TRUE(canvas.finish());
+    pdf.reset();
+    ASSERT_EQ(canvas.documents().size(), 4u);
+    EXPECT_EQ(canvas.documents()[2].first, 3);
+    EXPECT_EQ(canvas.pageCount(), 5);
+
+    const std::vector<PdfPart> parts = {
+        {0, 2, "Form I", "ZRT101"}, {3, 1, "Form VI", ""}, {4, 1, "Form VIII", ""}};
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QString error;
+    ASSERT_TRUE(WritePdfPackage(drawn, parts, "VOA Forms Package", out, error))
+        << error.toStdString();
+    const QString package = dir.filePath("package.pdf");
+    QFile file(package);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(out.data());
+    file.close();
+
+    const QString text = ProgramOutput("pdftotext", {"-layout", package, "-"});
+    EXPECT_EQ(text.split('\f', Qt::SkipEmptyParts).size(), 4);
+    for (const char* page : {"first page 1", "first page 2", "turned page 1", "last page 1"})
+        EXPECT_TRUE(text.contains(page)) << page;
+    EXPECT_FALSE(text.contains("stopped"));
+    const QString sizes = ProgramOutput("pdfinfo", {"-f", "1", "-l", "4", package});
+    EXPECT_EQ(sizes.count("612 x 792"), 3);
+    EXPECT_TRUE(sizes.contains("Page    3 size:  792 x 612")) << sizes.toStdString();
+    EXPECT_TRUE(ProgramOutput("pdfinfo", {package}).contains("Title:           VOA Forms Package"));
+
+    const QString outline = ProgramOutput("qpdf", {"--json", "--json-key=outlines", package});
+    for (const char* bookmark : {"\"Form I\"", "\"ZRT101\"", "\"Form VI\"", "\"Form VIII\""})
+        EXPECT_TRUE(outline.contains(bookmark)) << bookmark;
+    EXPECT_EQ(ProgramOutput("pdffonts", {package}).split('\n', Qt::SkipEmptyParts).size(),
+              3);  // one font
+}
+
+}  // namespace kvr
