@@ -12,6 +12,7 @@ void AppState::resetEntries() {
     ClearChkCalEntries(chkCal);
     ClearArtSummEntries(artSumm);
     batchDialogs = BatchDialogLines();
+    unrestoredDialogs.clear();
 }
 
 }  // namespace kvr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <set>
 
 #include "data/batch_file.h"
 #include "data/data_file_set.h"
@@ -46,6 +47,10 @@ struct AppState {
     QString batchFolder;
     // The six entry dialogs' batch lines, kept as read until their dialogs take them up.
     BatchDialogLines batchDialogs;
+    // Dialog lines that did not restore (a field that did not convert, and the
+    // lines after it): their dialogs still hold what they held before, so no
+    // command accepts them unseen.
+    std::set<BatchDialog> unrestoredDialogs;
     // The batch file last saved or restored, and its text then (null: none).
     QString batchPath;
     QString savedBatch;

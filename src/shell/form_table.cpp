@@ -46,16 +46,21 @@ bool RunForm(const FormRow& row, FormRun& run) {
 }
 
 void RestoreDialogLines(AppState& state, Ui& ui) {
+    std::vector<const FormRow*> lines;
+    for (const FormRow& row : FormTable())
+        if (row.batchDialog && row.restoreDialog && !state.batchDialogs.isBlank(*row.batchDialog))
+            lines.push_back(&row);
     // A field that does not convert ends the restore with its error box; the
-    // dialogs restored before it stay restored.
+    // dialogs restored before it stay restored, it and those after are not.
+    size_t restored = 0;
     RunGuarded(ui, [&] {
-        for (const FormRow& row : FormTable()) {
-            if (!row.batchDialog || !row.restoreDialog ||
-                state.batchDialogs.isBlank(*row.batchDialog))
-                continue;
-            row.restoreDialog(state, state.batchDialogs.fields(*row.batchDialog));
-        }
+        for (; restored < lines.size(); ++restored)
+            lines[restored]->restoreDialog(state,
+                                           state.batchDialogs.fields(*lines[restored]->batchDialog));
     });
+    state.unrestoredDialogs.clear();
+    for (size_t i = restored; i < lines.size(); ++i)
+        state.unrestoredDialogs.insert(*lines[i]->batchDialog);
 }
 
 BatchDialogLines DialogLinesToSave(const AppState& state) {

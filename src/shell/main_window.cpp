@@ -138,6 +138,10 @@ TKVRForm::~TKVRForm() = default;
 
 // The dialogs live as long as the main window and keep their contents between uses.
 void TKVRForm::createDialogs() {
+    // Entries the analyst has seen and accepted are the analyst's, restored or not.
+    dialogs_.setOnAccepted([this](DialogId id) {
+        if (const auto line = BatchLineOf(id)) state_.unrestoredDialogs.erase(*line);
+    });
     filesDlg_ = new TFilesDlg(
         state_, ui_, [this] { return kvr::SaveFilesClick(state_, ui_); }, this);
     connect(filesDlg_, &TFilesDlg::finishedLoading, this, &QWidget::show);

@@ -1,5 +1,6 @@
 #include "shell/unchanged_dialogs.h"
 
+#include "shell/form_table.h"
 #include "shell/rows/form6_row.h"
 #include "shell/rows/form8_row.h"
 
@@ -12,6 +13,16 @@ EntryDialog& UnchangedDialogs::dialog(DialogId id) {
 }
 
 std::unique_ptr<EntryDialog> UnchangedDialogs::make(DialogId id) {
+    const std::optional<BatchDialog> line = BatchLineOf(id);
+    if (line && state_.unrestoredDialogs.count(*line))
+        return std::make_unique<UnchangedEntryDialog>(nullptr, [this, line] {
+            ui_.showMessage("Entries Not Restored",
+                            QString("The ") + FormOfBatchDialog(*line).title +
+                                " entries of the batch did not restore: nothing is printed "
+                                "from them.",
+                            MessageIcon::Error);
+            return false;
+        });
     switch (id) {
         // Each dialog: its show logic, then its OK checks, on state_ with ui_.
         case DialogId::Tic:
