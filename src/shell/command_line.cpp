@@ -417,14 +417,19 @@ int RunCommandLine(const QStringList& arguments, QTextStream& err) {
         return kDone;
     }
     int status = kUsageError;
-    if (command == "load")
-        status = runLoad(arguments, ui);
-    else if (command == "print")
-        status = runPrint(arguments, ui, err, out);
-    else if (command == "check")
-        status = RunCheck(arguments, ui, out);
-    else if (command == "export")
-        status = RunExport(arguments, ui, out);
+    // Every command under the one guard: a text that does not convert ends
+    // it with its message and status 1, never the program.
+    const bool guarded = RunGuarded(ui, [&] {
+        if (command == "load")
+            status = runLoad(arguments, ui);
+        else if (command == "print")
+            status = runPrint(arguments, ui, err, out);
+        else if (command == "check")
+            status = RunCheck(arguments, ui, out);
+        else if (command == "export")
+            status = RunExport(arguments, ui, out);
+    });
+    if (!guarded) status = kRefused;
     if (status == kUsageError) err << usageText() << Qt::endl;
     return status;
 }

@@ -100,11 +100,13 @@ int RunExport(const QStringList& args, Ui& ui, QTextStream& out) {
     if (!found || found->size() != 2) return kUsageError;
     AppState state(ApplicationFolder());
     if (!RestoreBatchToPrint(state, found->value("--batch"), ui)) return kRefused;
-    if (!all) {
-        if (!ExportFormCsv(*row, state, found->value("--csv"), ui)) return kRefused;
-        out << found->value("--csv") << Qt::endl;
-        return kDone;
-    }
+    // Every file written is named; the status is 0 only when each is whole.
+    const auto exported = [&](const FormRow& formRow, const QString& path) {
+        const CsvExport result = ExportFormCsv(formRow, state, path, ui);
+        if (result != CsvExport::NotWritten) out << path << Qt::endl;
+        return result == CsvExport::Whole;
+    };
+    if (!all) return exported(*row, found->value("--csv")) ? kDone : kRefused;
     const QDir folder(found->value("--out-dir"));
     if (!QDir().mkpath(folder.path())) {
         ui.showMessage("Folder Error", folder.path() + " could not be made.", MessageIcon::Error);
@@ -116,11 +118,7 @@ int RunExport(const QStringList& args, Ui& ui, QTextStream& out) {
         if (!each.built() ||
             (each.scope != PrintScope::Batch && SamplesOfForm(each, state.files).isEmpty()))
             continue;
-        const QString path = folder.filePath(QString(each.fileStem) + ".csv");
-        if (ExportFormCsv(each, state, path, ui))
-            out << path << Qt::endl;
-        else
-            status = kRefused;
+        if (!exported(each, folder.filePath(QString(each.fileStem) + ".csv"))) status = kRefused;
     }
     return status;
 }

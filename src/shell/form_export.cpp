@@ -34,6 +34,7 @@ FormTableResult tabulate(const FormRow& row, FreshState& fresh, const DataFileSe
         const auto table = tabulateOnce(row, fresh, sample, ui);
         if (!table) {
             result.complete = false;
+            result.leftOut << SampleName(files, sample);
             continue;
         }
         if (!result.table) result.table.emplace();
@@ -43,6 +44,11 @@ FormTableResult tabulate(const FormRow& row, FreshState& fresh, const DataFileSe
 }
 
 }  // namespace
+
+QString SampleName(const DataFileSet& files, int position) {
+    const QString name = files.sampleList->at(size_t(position)).field(zrtSampleNo).trimmed();
+    return name.isEmpty() ? "Sample " + QString::number(position) : name;
+}
 
 QList<int> SamplesOfForm(const FormRow& row, const DataFileSet& files) {
     QList<int> samples;
@@ -75,7 +81,8 @@ QcSummary CheckBatch(const AppState& state, Ui& ui) {
     return summary;
 }
 
-bool ExportFormCsv(const FormRow& row, const AppState& state, const QString& path, Ui& ui) {
+CsvExport ExportFormCsv(const FormRow& row, const AppState& state, const QString& path,
+                        Ui& ui) {
     const FormTableResult result = TabulateForm(row, state, ui);
     if (!result.table) {
         ui.showMessage(
@@ -84,15 +91,19 @@ bool ExportFormCsv(const FormRow& row, const AppState& state, const QString& pat
                 (result.complete ? " prints for no sample of the batch" : " could not be read") +
                 ": nothing is written.",
             MessageIcon::None);
-        return false;
+        return CsvExport::NotWritten;
     }
     QString error;
     if (!WriteTextFile(path, FormDataCsv(*result.table), error)) {
         ui.showMessage("Export Error", path + " could not be written: " + error,
                        MessageIcon::Error);
-        return false;
+        return CsvExport::NotWritten;
     }
-    return result.complete;
+    for (const QString& sample : result.leftOut)
+        ui.showMessage("Left Out",
+                       QString(row.title) + ", " + sample + " is left out of " + path + ".",
+                       MessageIcon::None);
+    return result.complete ? CsvExport::Whole : CsvExport::WrittenWithGaps;
 }
 
 }  // namespace kvr

@@ -23,6 +23,7 @@ QList<int> SamplesOfForm(const FormRow& row, const DataFileSet& files);
 struct FormTableResult {
     std::optional<FormData> table;  // nullopt when no run gave one
     bool complete = true;           // false when a run gave none (its messages say why)
+    QStringList leftOut;            // the samples whose run gave none, by name
 };
 FormTableResult TabulateForm(const FormRow& row, const AppState& state, Ui& ui);
 
@@ -33,8 +34,14 @@ struct QcSummary {
 };
 QcSummary CheckBatch(const AppState& state, Ui& ui);
 
-// Writes a form's table as CSV; false (after a message) when the form gives
-// no table or the file cannot be written.
-bool ExportFormCsv(const FormRow& row, const AppState& state, const QString& path, Ui& ui);
+// A sample as messages name it: its ZRT sample number, or its position.
+QString SampleName(const DataFileSet& files, int position);
+
+// Writes a form's table as CSV. Nothing is written (after a message) when
+// the form gives no table or the file cannot be written. A form printed per
+// sample whose run fails for some samples is written with the others, and
+// each sample left out is named in a "Left Out" message.
+enum class CsvExport { NotWritten, WrittenWithGaps, Whole };
+CsvExport ExportFormCsv(const FormRow& row, const AppState& state, const QString& path, Ui& ui);
 
 }  // namespace kvr

@@ -5,31 +5,21 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include "program_run.h"
 #include "test_files.h"
 
 namespace {
 
 const QString kExample = KVR_EXAMPLE;
 
-struct ProcessRun {
-    int status;
-    QString out;
-    QString err;
-};
+using ProcessRun = ProgramRun;
 
 ProcessRun program(const QString& name, const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    process.setProcessEnvironment(env);
-    process.start(name, arguments);
-    process.waitForFinished(120000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return RunProgram(name, arguments);
 }
 
 ProcessRun kvrforms(const QStringList& arguments) {
-    return program(KVR_BINARY, arguments);
+    return RunKvrForms(arguments);
 }
 
 int pageCount(const QString& pdf) {

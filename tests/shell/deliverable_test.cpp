@@ -335,16 +335,16 @@ TEST(FormCsv, RefusesWithItsReasonAndWritesNothing) {
 
     AppState noTics = state;
     for (SampleRecord& record : *noTics.files.sampleList) record.ticList.reset();
-    EXPECT_FALSE(ExportFormCsv(tic, noTics, folder.path("tic.csv"), ui));
+    EXPECT_EQ(ExportFormCsv(tic, noTics, folder.path("tic.csv"), ui), CsvExport::NotWritten);
     EXPECT_EQ(ui.messages.back().text,
               "Form I-TIC prints for no sample of the batch: nothing is written.");
 
     AppState noRanges = state;
     noRanges.form2.FileEdit.clear();
-    EXPECT_FALSE(ExportFormCsv(form2, noRanges, folder.path("f2.csv"), ui));
+    EXPECT_EQ(ExportFormCsv(form2, noRanges, folder.path("f2.csv"), ui), CsvExport::NotWritten);
     EXPECT_EQ(ui.messages.back().text, "Form II could not be read: nothing is written.");
 
-    EXPECT_FALSE(ExportFormCsv(form2, state, folder.folder(), ui));
+    EXPECT_EQ(ExportFormCsv(form2, state, folder.folder(), ui), CsvExport::NotWritten);
     EXPECT_EQ(ui.messages.back().title, "Export Error");
     EXPECT_TRUE(QDir(folder.folder()).entryList(QDir::Files).isEmpty());
 }
