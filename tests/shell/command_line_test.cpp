@@ -218,7 +218,7 @@ TEST(CommandLine, HelpVersionAndNoQtNoise) {
     QString out;
     const ProgramRun help = kvrforms({"--help"}, &out);
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(out.contains("Exit status: 0 done"));
+    EXPECT_TRUE(out.contains("Exit status: 0 only when"));
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
     const ProgramRun version = kvrforms({"--version"}, &out);
     EXPECT_EQ(version.status, 0);
