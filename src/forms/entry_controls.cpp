@@ -1,6 +1,7 @@
 #include "forms/entry_controls.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -9,54 +10,59 @@ namespace kvr {
 
 namespace {
 
-// Qt's form of the date boxes' mask: optional digits, "_" shown for a blank.
-const QString kDateMask = QStringLiteral("00/00/0000 00:00;_");
 constexpr QChar kMaskBlank = u'_';
 
-// A date text as the box takes it: the blanks of digit places as "_".
-QString dateBoxInput(const QString& text) {
-    QString input = text;
-    for (qsizetype i = 0; i < input.size() && i < kDateMask.indexOf(';'); ++i)
-        if (kDateMask.at(i) == u'0' && input.at(i) == u' ') input[i] = kMaskBlank;
-    return input;
+// Qt's form of a shape's mask: "9" a required digit, "0" an optional one,
+// "_" shown for a blank.
+QString inputMaskOf(const DateBoxShape& shape) {
+    QString mask = QString::fromLatin1(shape.places);
+    for (QChar& c : mask) {
+        if (c == u'0')
+            c = u'9';
+        else if (c == u'9')
+            c = u'0';
+    }
+    return mask + ";_";
 }
 
 }  // namespace
 
-QLineEdit* MakeDateBox(QWidget* parent, const QString& name) {
-    auto* box = new QLineEdit(parent);
+DateBox::DateBox(QWidget* parent, const DateBoxShape& shape) : QLineEdit(parent), shape_(shape) {
+    setInputMask(inputMaskOf(shape));
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    if (typed.size() == 1 && !hasSelectedText()) {
+        if (auto padded =
+                PadBeforeSeparator(DateBoxText(this), cursorPosition(), typed.at(0), shape_)) {
+            SetDateBoxText(this, padded->text);
+            setCursorPosition(padded->cursor);
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+DateBox* MakeDateBox(QWidget* parent, const QString& name, const DateBoxShape& shape) {
+    auto* box = new DateBox(parent, shape);
     box->setObjectName(name);
-    box->setInputMask(kDateMask);
     return box;
 }
 
 QString DateBoxText(const QLineEdit* box) {
-    // The box's text with its literals and a blank in each place not typed.
     return box->displayText().replace(kMaskBlank, u' ');
 }
 
 void SetDateBoxText(QLineEdit* box, const QString& text) {
-    if (DateBoxText(box) != text) box->setText(dateBoxInput(text));
-}
-
-QLineEdit* MakeMaskedBox(QWidget* parent, const QString& name, const QString& mask) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setInputMask(mask);
-    return box;
-}
-
-QString MaskedBoxText(const QLineEdit* box) {
-    return box->displayText().replace(kMaskBlank, u' ');
-}
-
-void SetMaskedBoxText(QLineEdit* box, const QString& text) {
-    if (MaskedBoxText(box) == text) return;
+    if (DateBoxText(box) == text) return;
     // The digit places of the mask take "_" for a blank.
     const QString mask = box->inputMask().section(u';', 0, 0);
     QString input = text;
     for (qsizetype i = 0; i < input.size() && i < mask.size(); ++i)
-        if (mask.at(i) == u'0' && input.at(i) == u' ') input[i] = kMaskBlank;
+        if ((mask.at(i) == u'0' || mask.at(i) == u'9') && input.at(i) == u' ')
+            input[i] = kMaskBlank;
     box->setText(input);
 }
 

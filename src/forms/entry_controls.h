@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QString>
 #include <functional>
 
+#include "forms/date_box.h"
+
 class QGridLayout;
-class QLineEdit;
 class QValidator;
 class QWidget;
 
@@ -13,19 +15,26 @@ namespace kvr {
 
 // The controls every entry dialog builds from.
 
-// A masked "mm/dd/yyyy hh:nn" date box.
-QLineEdit* MakeDateBox(QWidget* parent, const QString& name);
-// The box's text as the dialogs keep it: "  /  /       :  " when nothing is typed.
+// A masked date or time box of the given shape (forms/date_box.h). A one-digit
+// month, day or hour typed before its separator takes a leading zero.
+class DateBox : public QLineEdit {
+  public:
+    DateBox(QWidget* parent, const DateBoxShape& shape);
+    const DateBoxShape& shape() const { return shape_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    DateBoxShape shape_;
+};
+
+DateBox* MakeDateBox(QWidget* parent, const QString& name, const DateBoxShape& shape);
+// The box's text as the dialogs keep it: a blank in each place not typed
+// ("  /  /       :  " when nothing is).
 QString DateBoxText(const QLineEdit* box);
 // Shows a kept date text in the box.
 void SetDateBoxText(QLineEdit* box, const QString& text);
-
-// A masked box of another shape; the mask in Qt's form with "_" for a blank
-// ("00/00/0000;_" for a date alone, "00:00;_" for a time).
-QLineEdit* MakeMaskedBox(QWidget* parent, const QString& name, const QString& mask);
-// Its text with a blank in each place not typed, and back.
-QString MaskedBoxText(const QLineEdit* box);
-void SetMaskedBoxText(QLineEdit* box, const QString& text);
 
 // A batch file keeps each value as a field ended by ";": a typed value must
 // hold neither a ";" nor a line break.

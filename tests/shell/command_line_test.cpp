@@ -469,3 +469,34 @@ TEST(CommandLine, PrintsFormEightOfTheExampleBatch) {
     EXPECT_TRUE(text.contains(QRegularExpression("UPPER LIMIT +853770 +9\\.93")));
     EXPECT_TRUE(text.contains(QRegularExpression("1 +VBLK01 +394992 +9\\.40")));
 }
+
+// The unchanged OK of the command line checks a batch's dates as the dialog
+// does: a half-filled one is refused, not read as another date.
+TEST(CommandLine, AHalfFilledTuneDateFromTheBatchIsRefused) {
+    struct Case {
+        const char* tune;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"04/15/20  ;09:05",
+         "Incorrect Time Format: BFB Injection Date: 04/15/20\nEnter the date/time format as\n "
+         "MM/DD/YYYY"},
+        {"04/15/2009;09:0 ",
+         "Incorrect Time Format: BFB Injection Time: 09:0\nEnter the date/time format as\n HH:MI"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tune);
+        TestFolder folder;
+        const QString batch = copyExample(folder);
+        QFile file(batch);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll().replace("04/15/2009;09:05", c.tune);
+        file.close();
+        folder.write("copy/example.kvf", text);
+        const QString pdf = folder.path("form5.pdf");
+        const ProgramRun run = kvrforms({"print", "5", "--batch", batch, "--pdf", pdf});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}

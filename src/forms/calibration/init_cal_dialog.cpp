@@ -46,8 +46,8 @@ TInitCalInput::TInitCalInput(InitCalEntries& entries, const CalibrationLevels& l
 void TInitCalInput::build() {
     setWindowTitle("Initial Calibration Data");
     auto* dates = new QGridLayout;
-    calStart_ = MakeDateBox(this, "CalStartMaskEdit");
-    calEnd_ = MakeDateBox(this, "CalEndMaskEdit");
+    calStart_ = MakeDateBox(this, "CalStartMaskEdit", kDateTimeBox);
+    calEnd_ = MakeDateBox(this, "CalEndMaskEdit", kLastStandardBox);
     auto* label1 = new QLabel("Calibration Date/Time of 1st Standard: ", this);
     auto* label2 = new QLabel("Calibration Date/Time of Last Standard:", this);
     label1->setBuddy(calStart_);
@@ -168,7 +168,9 @@ void TInitCalInput::exitDate(QLineEdit* box) {
     // the focus back, and OK is not pressed meanwhile.
     refusingDate_ = true;
     QTimer::singleShot(0, this, [this, box, target] {
-        OnExitDate(dateOf(box), target, ui_);
+        OnExitDate(dateOf(box),
+                   box == calStart_ ? CalDate::CalStartMaskEdit : CalDate::CalEndMaskEdit, target,
+                   ui_);
         box->setFocus(Qt::OtherFocusReason);
         QTimer::singleShot(0, this, [this] { refusingDate_ = false; });
     });

@@ -1,6 +1,7 @@
 #include "forms/calibration/init_cal_entries.h"
 
 #include "forms/calibration/data_file_header.h"
+#include "forms/date_box.h"
 #include "platform/conversion.h"
 #include "platform/paths.h"
 
@@ -15,15 +16,6 @@ const char* const kOpenFilter =
     "Quantitation Files (*.prn)|*.prn|Calibration Files (*.cal)|*.cal|Check Calib. Files "
     "(*.check)|*.check|KVRForm File (*.kvf)|*.kvf|Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
 constexpr int kTextFilesFilter = 5;
-
-bool isDateTime(const QString& text) {
-    try {
-        StrToDateTime(text);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
-}
 
 // A box's time, or none when the box is empty; a text that is not a time throws.
 std::optional<QDateTime> timeInBox(const QString& box) {
@@ -67,12 +59,16 @@ void OnShow(InitCalEntries& entries, const InitCalPeers& peers) {
 bool DateExitAccepted(const QString& date, FocusTarget next) {
     if (next == FocusTarget::CancelButton) return true;
     if (IsBlankDate(date)) return next != FocusTarget::OkButton;
-    return isDateTime(date);
+    return IsWholeDate(date, kDateTimeBox);
 }
 
-bool OnExitDate(const QString& date, FocusTarget next, Ui& ui) {
+bool OnExitDate(const QString& date, CalDate box, FocusTarget next, Ui& ui) {
     if (DateExitAccepted(date, next)) return true;
-    ui.showMessage("Incorrect Time Format", "Enter the date/time format as\n MM/DD/YYYY or HH:MI",
+    const bool start = box == CalDate::CalStartMaskEdit;
+    const QString field =
+        start ? "Calibration Date/Time of 1st Standard" : "Calibration Date/Time of Last Standard";
+    ui.showMessage("Incorrect Time Format",
+                   DateFormatMessage(field, date, start ? kDateTimeBox : kLastStandardBox),
                    MessageIcon::None);
     return false;
 }
@@ -80,9 +76,9 @@ bool OnExitDate(const QString& date, FocusTarget next, Ui& ui) {
 std::optional<InitCalFocus> OkButtonClick(InitCalEntries& entries, int levelCount,
                                           bool& initCalConfirmed, const InitCalPeers& peers,
                                           Ui& ui) {
-    if (!OnExitDate(entries.CalStartMaskEdit, FocusTarget::OkButton, ui))
+    if (!OnExitDate(entries.CalStartMaskEdit, CalDate::CalStartMaskEdit, FocusTarget::OkButton, ui))
         return InitCalFocus{InitCalFocus::CalStartMaskEdit};
-    if (!OnExitDate(entries.CalEndMaskEdit, FocusTarget::OkButton, ui))
+    if (!OnExitDate(entries.CalEndMaskEdit, CalDate::CalEndMaskEdit, FocusTarget::OkButton, ui))
         return InitCalFocus{InitCalFocus::CalEndMaskEdit};
 
     std::optional<InitCalFocus> focus;

@@ -57,10 +57,13 @@ void OnShow(InitCalEntries& entries, const InitCalPeers& peers);
 // Where the focus goes when a date box is left.
 enum class FocusTarget { OkButton, CancelButton, OtherControl };
 
+// The two date boxes.
+enum class CalDate { CalStartMaskEdit, CalEndMaskEdit };
+
 // Leaving a date box: to Cancel, or with the box empty to any control but OK,
-// nothing is checked. Otherwise a text that is not a date and time gets
-// "Incorrect Time Format" and false: the box takes the focus back.
-bool OnExitDate(const QString& date, FocusTarget next, Ui& ui);
+// nothing is checked. Otherwise a text that is no whole date and time gets
+// "Incorrect Time Format" naming the box, and false: the box takes the focus back.
+bool OnExitDate(const QString& date, CalDate box, FocusTarget next, Ui& ui);
 // The same judgement without the message.
 bool DateExitAccepted(const QString& date, FocusTarget next);
 

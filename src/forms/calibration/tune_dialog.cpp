@@ -25,9 +25,6 @@ constexpr int kAbundanceColumn = 2;
 constexpr int kColumnWidths[] = {45, 250, 145};
 constexpr int kRowHeight = 21;
 
-const QString kDateMask = QStringLiteral("00/00/0000;_");
-const QString kTimeMask = QStringLiteral("00:00;_");
-
 // Focus that comes and goes with the window's activation is no leaving of a control.
 bool movesBetweenControls(const QEvent* event) {
     const auto reason = static_cast<const QFocusEvent*>(event)->reason();
@@ -58,8 +55,8 @@ void TTuneForm::build() {
     sampleEdit_ = MakeFieldEdit(this, "SampleEdit");
     instrEdit_ = MakeFieldEdit(this, "InstrEdit");
     fileEdit_ = MakeFieldEdit(this, "FileEdit");
-    maskEdit1_ = MakeMaskedBox(this, "MaskEdit1", kDateMask);
-    maskEdit2_ = MakeMaskedBox(this, "MaskEdit2", kTimeMask);
+    maskEdit1_ = MakeDateBox(this, "MaskEdit1", kDayBox);
+    maskEdit2_ = MakeDateBox(this, "MaskEdit2", kClockBox);
     AddLabelledControl(fields, 0, 0, "Instrument Tune ZRT Sample No:", sampleEdit_);
     AddLabelledControl(fields, 1, 0, "Instrument ID:", instrEdit_);
     AddLabelledControl(fields, 2, 0, "Lab File ID:", fileEdit_);
@@ -69,7 +66,7 @@ void TTuneForm::build() {
 
     const auto follow = [this](QLineEdit* edit, QString TuneEntries::*field, bool masked) {
         connect(edit, &QLineEdit::textChanged, this, [this, edit, field, masked] {
-            if (!updating_) entries_.*field = masked ? MaskedBoxText(edit) : edit->text();
+            if (!updating_) entries_.*field = masked ? DateBoxText(edit) : edit->text();
         });
     };
     follow(sampleEdit_, &TuneEntries::SampleEdit, false);
@@ -146,8 +143,8 @@ void TTuneForm::refresh() {
          {std::pair{sampleEdit_, &entries_.SampleEdit}, std::pair{instrEdit_, &entries_.InstrEdit},
           std::pair{fileEdit_, &entries_.FileEdit}})
         if (edit->text() != *text) edit->setText(*text);
-    SetMaskedBoxText(maskEdit1_, entries_.MaskEdit1);
-    SetMaskedBoxText(maskEdit2_, entries_.MaskEdit2);
+    SetDateBoxText(maskEdit1_, entries_.MaskEdit1);
+    SetDateBoxText(maskEdit2_, entries_.MaskEdit2);
     for (int ion = 0; ion < kIonCount; ++ion) {
         QTableWidgetItem* cell = grid_->item(ion + 1, kAbundanceColumn);
         const QString& text = entries_.StringGrid1[static_cast<size_t>(ion)];

@@ -1,5 +1,6 @@
 #include "forms/calibration/tune_entries.h"
 
+#include "forms/date_box.h"
 #include "platform/conversion.h"
 
 namespace kvr {
@@ -8,34 +9,29 @@ namespace {
 
 constexpr int kBoxFields = 5;
 
-bool convertsToDateTime(const QString& text) {
-    try {
-        StrToDateTime(text);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
-}
-
 void showRequired(Ui& ui) {
     ui.showMessage("All Fields Are Required", "Please enter a value.", MessageIcon::None);
 }
 
-void showDateFormat(Ui& ui) {
-    ui.showMessage("Incorrect Time Format", "Enter the date/time format as\n MM/DD/YYYY or HH:MI",
-                   MessageIcon::None);
+// Names the box and the format it takes.
+void showDateFormat(const TuneEntries& entries, TuneControl box, Ui& ui) {
+    const QString message =
+        box == TuneControl::MaskEdit1
+            ? DateFormatMessage("BFB Injection Date", entries.MaskEdit1, kDayBox)
+            : DateFormatMessage("BFB Injection Time", entries.MaskEdit2, kClockBox);
+    ui.showMessage("Incorrect Time Format", message, MessageIcon::None);
 }
 
 }  // namespace
 
 // The injection is the date box, a blank and the time box, converted once:
-// neither box may carry the other's part.
+// each box holds its own part whole.
 bool IsTuneDate(const QString& text) {
-    return !text.contains(u':') && convertsToDateTime(text);
+    return IsWholeDate(text, kDayBox);
 }
 
 bool IsTuneTime(const QString& text) {
-    return !text.contains(u'/') && convertsToDateTime(text);
+    return IsWholeDate(text, kClockBox);
 }
 
 bool IsAbundance(const QString& text) {
@@ -57,7 +53,7 @@ void ShowTuneForm(TuneEntries& entries, const DataFileSet& files) {
 bool ExitTuneDate(const TuneEntries& entries, TuneControl box, Ui& ui) {
     const bool valid = box == TuneControl::MaskEdit1 ? IsTuneDate(entries.MaskEdit1)
                                                      : IsTuneTime(entries.MaskEdit2);
-    if (!valid) showDateFormat(ui);
+    if (!valid) showDateFormat(entries, box, ui);
     return valid;
 }
 
@@ -74,7 +70,7 @@ TuneCheck OkButtonClick(const TuneEntries& entries, Ui& ui) {
         return failed(TuneControl::InstrEdit);
     }
     if (!IsTuneDate(entries.MaskEdit1)) {
-        showDateFormat(ui);
+        showDateFormat(entries, TuneControl::MaskEdit1, ui);
         return failed(TuneControl::MaskEdit1);
     }
     if (entries.FileEdit.trimmed().isEmpty()) {
@@ -82,7 +78,7 @@ TuneCheck OkButtonClick(const TuneEntries& entries, Ui& ui) {
         return failed(TuneControl::FileEdit);
     }
     if (!IsTuneTime(entries.MaskEdit2)) {
-        showDateFormat(ui);
+        showDateFormat(entries, TuneControl::MaskEdit2, ui);
         return failed(TuneControl::MaskEdit2);
     }
     for (int ion = 0; ion < kIonCount; ++ion) {

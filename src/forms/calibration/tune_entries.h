@@ -68,7 +68,7 @@ struct TuneCheck {
     int ion = 0;
 };
 
-// Whether a box's text converts: a date without a time, a time without a date.
+// Whether a box holds its part whole: a date without a time, a time without a date.
 bool IsTuneDate(const QString& text);
 bool IsTuneTime(const QString& text);
 // A real number as the abundance cells take it.

@@ -25,28 +25,6 @@ constexpr int kShownHeight = 371;
 constexpr int kHiddenButtonTop = 160;
 constexpr int kShownButtonTop = 288;
 
-// The "mm/dd/yyyy" box of the initial calibration dates.
-const QString kDayMask = QStringLiteral("00/00/0000;_");
-
-QLineEdit* makeDayBox(QWidget* parent, const QString& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setInputMask(kDayMask);
-    return box;
-}
-
-QString dayBoxText(const QLineEdit* box) {
-    return box->displayText().replace(u'_', u' ');
-}
-
-void setDayBoxText(QLineEdit* box, const QString& text) {
-    if (dayBoxText(box) == text) return;
-    QString input = text.left(10);
-    for (qsizetype i = 0; i < input.size(); ++i)
-        if (input.at(i) == u' ') input[i] = u'_';
-    box->setText(input);
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -84,12 +62,12 @@ void TARTSummForm::build() {
     browse->setFocusPolicy(Qt::ClickFocus);
     browse->setGeometry(editX + 128, 48, 70, 24);
     label(this, "Label3", "Date Time Analyzed:", 12, 84);
-    dateEdits_[0] = MakeDateBox(this, "MaskEdit1");
+    dateEdits_[0] = MakeDateBox(this, "MaskEdit1", kDateTimeBox);
     dateEdits_[0]->setGeometry(editX, 80, 130, 24);
     label(this, "Label4", "Initial Calibration Dates", 12, 116);
-    dateEdits_[1] = makeDayBox(this, "MaskEdit2");
+    dateEdits_[1] = MakeDateBox(this, "MaskEdit2", kDayBox);
     dateEdits_[1]->setGeometry(editX, 112, 90, 24);
-    dateEdits_[2] = makeDayBox(this, "MaskEdit3");
+    dateEdits_[2] = MakeDateBox(this, "MaskEdit3", kDayBox);
     dateEdits_[2]->setGeometry(editX + 100, 112, 90, 24);
 
     rtLabels_[0] = label(this, "Label5", "Retention Time", editX, 156);
@@ -121,10 +99,10 @@ void TARTSummForm::build() {
         if (!updating_) entries_.MaskEdit1 = DateBoxText(dateEdits_[0]);
     });
     connect(dateEdits_[1], &QLineEdit::textChanged, this, [this] {
-        if (!updating_) entries_.MaskEdit2 = dayBoxText(dateEdits_[1]);
+        if (!updating_) entries_.MaskEdit2 = DateBoxText(dateEdits_[1]);
     });
     connect(dateEdits_[2], &QLineEdit::textChanged, this, [this] {
-        if (!updating_) entries_.MaskEdit3 = dayBoxText(dateEdits_[2]);
+        if (!updating_) entries_.MaskEdit3 = DateBoxText(dateEdits_[2]);
     });
     for (int s = 0; s < 3; ++s)
         connect(rtEdits_[s], &QLineEdit::textEdited, this,
@@ -149,8 +127,8 @@ void TARTSummForm::refresh() {
     setText(sampleEdit_, entries_.SampleEdit);
     setText(labFileEdit_, entries_.LabFileEdit);
     SetDateBoxText(dateEdits_[0], entries_.MaskEdit1);
-    setDayBoxText(dateEdits_[1], entries_.MaskEdit2);
-    setDayBoxText(dateEdits_[2], entries_.MaskEdit3);
+    SetDateBoxText(dateEdits_[1], entries_.MaskEdit2);
+    SetDateBoxText(dateEdits_[2], entries_.MaskEdit3);
     for (int s = 0; s < 3; ++s) setText(rtEdits_[s], RetentionTimeEdit(entries_, s));
     concCombo_->clear();
     concCombo_->addItems(entries_.ConcCombo);

@@ -3,6 +3,7 @@
 #include "data/text_line.h"
 #include "forms/calibration/calibration_record.h"
 #include "forms/calibration/data_file_header.h"
+#include "forms/date_box.h"
 #include "platform/conversion.h"
 #include "platform/paths.h"
 #include "platform/text_reader.h"
@@ -18,30 +19,12 @@ const QString kFormatMessage =
     "The sample ID format appears to be incorrect.\n\nThe format should be VSTD***## where:\n"
     "  *** represents the standard concentration and\n  ## is one or two unique characters.\n"
     "(See 'Statement of Work for Organics Analysis'\nPage B-40)";
-const QString kDateMessage = "Enter the date/time format as\n MM/DD/YYYY or HH:MI";
-
-// A date box's text with nothing typed into it: empty, or its literals alone.
-bool unfilledDate(const QString& text) {
-    for (const QChar c : text)
-        if (c != u' ' && c != u'/' && c != u':') return false;
-    return true;
-}
 
 std::optional<double> numberOf(const QString& text) {
     try {
         return StrToFloat(text);
     } catch (const ConversionError&) {
         return std::nullopt;
-    }
-}
-
-bool validDate(const QString& text) {
-    if (unfilledDate(text)) return false;
-    try {
-        StrToDateTime(text);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
     }
 }
 
@@ -92,10 +75,27 @@ const char* dateBoxName(ArtSummDate box) {
     return "MaskEdit3";
 }
 
+// The box's label as the messages name it, and its shape.
+QString dateBoxLabel(ArtSummDate box) {
+    switch (box) {
+        case ArtSummDate::MaskEdit1:
+            return "Date Time Analyzed";
+        case ArtSummDate::MaskEdit2:
+            return "Initial Calibration Dates (First Standard)";
+        case ArtSummDate::MaskEdit3:
+            break;
+    }
+    return "Initial Calibration Dates (Last Standard)";
+}
+
+const DateBoxShape& dateBoxShape(ArtSummDate box) {
+    return box == ArtSummDate::MaskEdit1 ? kDateTimeBox : kDayBox;
+}
+
 // Characters 1 to 10 of the first date that is filled; nullopt when neither is.
 std::optional<QString> firstDate(const QString& preferred, const QString& other) {
-    if (!unfilledDate(preferred)) return preferred.left(10);
-    if (!unfilledDate(other)) return other.left(10);
+    if (!IsUnfilledDate(preferred)) return preferred.left(10);
+    if (!IsUnfilledDate(other)) return other.left(10);
     return std::nullopt;
 }
 
@@ -126,7 +126,7 @@ void OnShow(ArtSummEntries& entries, const ContinuingCalTexts& continuing,
         entries.SampleEdit = continuing.ZRT_IDEdit.trimmed();
     if (!continuing.LabFileEdit.trimmed().isEmpty())
         entries.LabFileEdit = continuing.LabFileEdit.trimmed().toLower();
-    if (!unfilledDate(continuing.MaskEdit1)) entries.MaskEdit1 = continuing.MaskEdit1;
+    if (!IsUnfilledDate(continuing.MaskEdit1)) entries.MaskEdit1 = continuing.MaskEdit1;
     if (auto start = firstDate(initCal.CalStartMaskEdit, continuing.MaskEdit2))
         entries.MaskEdit2 = *start;
     if (auto end = firstDate(initCal.CalEndMaskEdit, continuing.MaskEdit3))
@@ -208,8 +208,11 @@ void ShowRetentionTimeSection(ArtSummEntries& entries, bool shown) {
 }
 
 bool OnDateExit(ArtSummEntries& entries, ArtSummDate box, Ui& ui) {
-    if (validDate(dateBox(entries, box))) return true;
-    ui.showMessage("Incorrect Time Format", kDateMessage, MessageIcon::None);
+    const QString& text = dateBox(entries, box);
+    if (IsWholeDate(text, dateBoxShape(box))) return true;
+    ui.showMessage("Incorrect Time Format",
+                   DateFormatMessage(dateBoxLabel(box), text, dateBoxShape(box)),
+                   MessageIcon::None);
     entries.focusRequest = QString(dateBoxName(box));
     return false;
 }

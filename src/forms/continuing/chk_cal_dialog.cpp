@@ -53,7 +53,7 @@ TChkCalForm::TChkCalForm(ChkCalEntries& entries, const DataFileSet& files,
 }
 
 QLineEdit* TChkCalForm::addControl(ChkCalField field, const QString& name, bool dateBox) {
-    QLineEdit* edit = dateBox ? MakeDateBox(this, name) : MakeFieldEdit(this, name);
+    QLineEdit* edit = dateBox ? MakeDateBox(this, name, kDateTimeBox) : MakeFieldEdit(this, name);
     connect(edit, &QLineEdit::textChanged, this, [this, field] { controlEdited(field); });
     edit->installEventFilter(this);
     controls_[field] = edit;

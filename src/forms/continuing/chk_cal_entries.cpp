@@ -6,6 +6,7 @@
 #include "forms/calibration/data_file_header.h"
 #include "forms/continuing/check_cal_report.h"
 #include "forms/continuing/rf_criteria.h"
+#include "forms/date_box.h"
 #include "platform/conversion.h"
 #include "platform/paths.h"
 
@@ -24,12 +25,15 @@ constexpr ChkCalField kRequired[] = {ChkCalField::LabFileEdit, ChkCalField::Limi
 constexpr ChkCalField kDateBoxes[] = {ChkCalField::MaskEdit1, ChkCalField::MaskEdit2,
                                       ChkCalField::MaskEdit3};
 
-bool isDateTime(const QString& text) {
-    try {
-        StrToDateTime(text);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
+// The date boxes' labels, as the messages name them.
+QString dateBoxLabel(ChkCalField box) {
+    switch (box) {
+        case ChkCalField::MaskEdit1:
+            return "Cont. Calibration Date/Time";
+        case ChkCalField::MaskEdit2:
+            return "Initial Calibration Date/Times (First Standard)";
+        default:
+            return "Initial Calibration Date/Times (Last Standard)";
     }
 }
 
@@ -97,9 +101,10 @@ void ChkCalOnShow(ChkCalEntries& entries, const DataFileSet& files, int form4Hea
 }
 
 bool ChkCalExitDate(ChkCalEntries& entries, ChkCalField box, Ui& ui) {
-    if (isDateTime(ChkCalText(entries, box))) return true;
-    ui.showMessage("Incorrect Time Format", "Enter the date/time format as\n MM/DD/YYYY or HH:MI",
-                   MessageIcon::None);
+    const QString& text = ChkCalText(entries, box);
+    if (IsWholeDate(text, kDateTimeBox)) return true;
+    ui.showMessage("Incorrect Time Format",
+                   DateFormatMessage(dateBoxLabel(box), text, kDateTimeBox), MessageIcon::None);
     entries.focus = box;
     return false;
 }

@@ -217,7 +217,8 @@ QWidget* TForm1Header::makeControl(int index) {
         connect(combo, &QComboBox::editTextChanged, this, [this, index] { controlEdited(index); });
         widget = combo;
     } else {
-        auto* edit = isDateField(index) ? MakeDateBox(this, name) : MakeFieldEdit(this, name);
+        auto* edit = isDateField(index) ? MakeDateBox(this, name, kHeaderDateBox)
+                                        : MakeFieldEdit(this, name);
         connect(edit, &QLineEdit::textChanged, this, [this, index] { controlEdited(index); });
         if (!isDateField(index)) {
             fitWholeText(edit);

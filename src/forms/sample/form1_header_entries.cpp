@@ -3,15 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <array>
 
 #include "data/paths_file.h"
+#include "forms/date_box.h"
 #include "forms/sample/form1_printer.h"
 #include "forms/sample/form1_tic_printer.h"
 #include "forms/sample/sample_form_data.h"
-#include "platform/conversion.h"
 #include "platform/paths.h"
 #include "platform/text_reader.h"
 #include "platform/whole_file.h"
@@ -86,12 +85,6 @@ QString trimBlanks(const QString& text) {
 
 // A date box leaves blanks in the places not typed ("1 /2 /2009 9 :30");
 // the date conversion skips blanks before a number or separator.
-QString withoutBlanksAtSeparators(const QString& text) {
-    static const QRegularExpression blanks(R"(\s*([/:])\s*)");
-    QString result = text;
-    return result.replace(blanks, "\\1");
-}
-
 // Opens a text file for reading; the analyst is told when it cannot be.
 std::optional<TextReader> openText(const QString& path, QString& error) {
     QFile file(path);
@@ -198,13 +191,7 @@ void RestoreFileText(Form1HeaderEntries& entries) {
 }
 
 bool AcceptableDateText(const QString& text) {
-    if (untouchedDate(text)) return true;
-    try {
-        StrToDateTime(withoutBlanksAtSeparators(text.trimmed()));
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
+    return untouchedDate(text) || IsWholeDate(text, kHeaderDateBox);
 }
 
 bool ExitDateField(const Form1HeaderEntries& entries, DataFileSet& files, HeaderIndex field,
@@ -212,7 +199,11 @@ bool ExitDateField(const Form1HeaderEntries& entries, DataFileSet& files, Header
     const QString& text = HeaderControl(entries, field);
     if (untouchedDate(text)) return true;
     if (!AcceptableDateText(text)) {
-        ui.showMessage("Entry Error", "The entry is not a correct date.", MessageIcon::None);
+        const QString label = field == dateReceived ? "Date Received" : "Date Analyzed";
+        ui.showMessage(
+            "Entry Error",
+            "The entry is not a correct date.\n" + DateFormatMessage(label, text, kHeaderDateBox),
+            MessageIcon::None);
         return false;
     }
     SaveControl(entries, files, field);

@@ -109,7 +109,7 @@ void RestoreFileText(Form1HeaderEntries& entries);
 // keeps its text but is not stored.
 bool ExitDateField(const Form1HeaderEntries& entries, DataFileSet& files, HeaderIndex field,
                    Ui& ui);
-// Whether the text of a date box is untouched or converts to a date and time.
+// Whether the text of a date box is untouched or a whole date and time.
 bool AcceptableDateText(const QString& text);
 
 // The matrix text changed: the moisture and soil volume controls follow it.

@@ -11,7 +11,7 @@ using namespace kvr;
 namespace {
 
 const QString kUnfilled = "  /  /       :  ";
-const QString kFormatMessage = "Enter the date/time format as\n MM/DD/YYYY or HH:MI";
+const QString kFormatMessage = "\nEnter the date/time format as\n MM/DD/YYYY HH:MI";
 
 InitCalEntries Filled(int levels) {
     InitCalEntries entries;
@@ -52,14 +52,24 @@ TEST(InitCalDates, LeavingADateBox) {
         {"  /  /2005   :  ", FocusTarget::OtherControl, false},
         {"05/10/2005 08:30", FocusTarget::OkButton, true},
         {"5/10/2005 8:30", FocusTarget::OtherControl, true},
+        // Half filled, as a batch line can hold them.
+        {"05/10/20     08:30", FocusTarget::OkButton, false},
+        {"05/10/2005 08:3 ", FocusTarget::OtherControl, false},
+        {"05/10/05 08:30", FocusTarget::OtherControl, false},
     };
     for (const Case& c : cases) {
-        ScriptedUi ui;
-        EXPECT_EQ(OnExitDate(c.date, c.next, ui), c.accepted) << c.date.toStdString();
-        ASSERT_EQ(ui.messages.size(), c.accepted ? 0u : 1u) << c.date.toStdString();
-        if (c.accepted) continue;
-        EXPECT_EQ(ui.messages[0].title, "Incorrect Time Format");
-        EXPECT_EQ(ui.messages[0].text, kFormatMessage);
+        for (const CalDate box : {CalDate::CalStartMaskEdit, CalDate::CalEndMaskEdit}) {
+            ScriptedUi ui;
+            EXPECT_EQ(OnExitDate(c.date, box, c.next, ui), c.accepted) << c.date.toStdString();
+            ASSERT_EQ(ui.messages.size(), c.accepted ? 0u : 1u) << c.date.toStdString();
+            if (c.accepted) continue;
+            const QString field = box == CalDate::CalStartMaskEdit
+                                      ? "Calibration Date/Time of 1st Standard: "
+                                      : "Calibration Date/Time of Last Standard: ";
+            const QString typed = IsBlankDate(c.date) ? "nothing typed" : c.date.trimmed();
+            EXPECT_EQ(ui.messages[0].title, "Incorrect Time Format");
+            EXPECT_EQ(ui.messages[0].text, field + typed + kFormatMessage);
+        }
     }
 }
 

@@ -45,6 +45,11 @@ TEST(TuneEntries, OkRunsItsChecksInOrderAndNamesTheFirstFailingControl) {
          kFormat},
         {"time with a date", [](TuneEntries& t) { t.MaskEdit2 = "05/10/2005"; },
          TuneControl::MaskEdit2, 0, kFormat},
+        // Half filled, as a batch line can hold them: not read as another date.
+        {"two-digit year", [](TuneEntries& t) { t.MaskEdit1 = "06/01/20  "; },
+         TuneControl::MaskEdit1, 0, kFormat},
+        {"one minute digit", [](TuneEntries& t) { t.MaskEdit2 = "07:3 "; }, TuneControl::MaskEdit2,
+         0, kFormat},
         {"empty abundance", [](TuneEntries& t) { t.StringGrid1[3] = ""; }, TuneControl::StringGrid1,
          3, kEntry},
         {"text abundance", [](TuneEntries& t) { t.StringGrid1[8] = "6,5"; },
@@ -101,7 +106,13 @@ TEST(TuneEntries, MessagesAreWordForWord) {
     ASSERT_EQ(ui.messages.size(), 3u);
     EXPECT_EQ(ui.messages[0].text, "Please enter a value.");
     EXPECT_EQ(ui.messages[1].text, "Entry must be a valid real number.");
-    EXPECT_EQ(ui.messages[2].text, "Enter the date/time format as\n MM/DD/YYYY or HH:MI");
+    EXPECT_EQ(ui.messages[2].text,
+              "BFB Injection Time: nothing typed\nEnter the date/time format as\n HH:MI");
+    tune = PassingTune();
+    tune.MaskEdit1 = "06/01/20  ";
+    EXPECT_FALSE(ExitTuneDate(tune, TuneControl::MaskEdit1, ui));
+    EXPECT_EQ(ui.messages.back().text,
+              "BFB Injection Date: 06/01/20\nEnter the date/time format as\n MM/DD/YYYY");
 }
 
 TEST(TuneEntries, ShowRefillsTheInstrumentFromTheHeaderSample) {

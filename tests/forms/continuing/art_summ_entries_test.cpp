@@ -190,6 +190,11 @@ TEST(ArtSummEntries, OkChecksInOrder) {
          "Incorrect Time Format", "MaskEdit2"},
         {"unfilled date", zero, [](ArtSummEntries& e) { e.MaskEdit1 = "  /  /       :  "; },
          "Incorrect Time Format", "MaskEdit1"},
+        // Half filled, as a batch line can hold them.
+        {"one minute digit", zero, [](ArtSummEntries& e) { e.MaskEdit1 = "04/15/2009 08:0 "; },
+         "Incorrect Time Format", "MaskEdit1"},
+        {"two-digit year", zero, [](ArtSummEntries& e) { e.MaskEdit3 = "04/14/09  "; },
+         "Incorrect Time Format", "MaskEdit3"},
         {"hidden RT is shown", one,
          [](ArtSummEntries& e) {
              e.RTEdit1 = "9.4";

@@ -12,7 +12,7 @@ using namespace kvr;
 
 namespace {
 
-const QString kTimeFormat = "Enter the date/time format as\n MM/DD/YYYY or HH:MI";
+const QString kTimeFormat = "\nEnter the date/time format as\n MM/DD/YYYY HH:MI";
 const QString kMissing = "Please enter an appropriate value.";
 
 ChkCalEntries filled() {
@@ -57,13 +57,21 @@ TEST(ChkCalOk, ChecksTheDatesThenTheRequiredValuesInOrder) {
     } cases[] = {
         {"all filled", [](ChkCalEntries&) {}, ChkCalOk::Accepted, "", std::nullopt},
         {"unfilled first date", [](ChkCalEntries& e) { e.MaskEdit1 = kUnfilledDateBox; },
-         ChkCalOk::DateRefused, kTimeFormat, ChkCalField::MaskEdit1},
+         ChkCalOk::DateRefused, "Cont. Calibration Date/Time: nothing typed" + kTimeFormat,
+         ChkCalField::MaskEdit1},
+        // Half filled, as a batch line can hold it: not read as 04/14/2020.
+        {"two-digit year", [](ChkCalEntries& e) { e.MaskEdit2 = "04/14/20   09:10"; },
+         ChkCalOk::DateRefused,
+         "Initial Calibration Date/Times (First Standard): 04/14/20   09:10" + kTimeFormat,
+         ChkCalField::MaskEdit2},
         {"dates before values",
          [](ChkCalEntries& e) {
              e.LabFileEdit.clear();
              e.MaskEdit3 = "13/45/2009 08:00";
          },
-         ChkCalOk::DateRefused, kTimeFormat, ChkCalField::MaskEdit3},
+         ChkCalOk::DateRefused,
+         "Initial Calibration Date/Times (Last Standard): 13/45/2009 08:00" + kTimeFormat,
+         ChkCalField::MaskEdit3},
         {"empty criteria name", [](ChkCalEntries& e) { e.LimitEdit = "  "; },
          ChkCalOk::InputMissing, kMissing, ChkCalField::LimitEdit},
         {"first empty of several",

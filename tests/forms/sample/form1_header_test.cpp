@@ -161,7 +161,10 @@ TEST(Form1Header, DateCheck) {
     const Case cases[] = {
         {kUntouchedDate, true, "old"},
         {"04/10/2009 09:00", true, "04/10/2009 09:00"},
-        {"4 /1 /2009 9 :05", true, "4 /1 /2009 9 :05"},
+        {"4/1/2009 9:05", true, "4/1/2009 9:05"},
+        // Blanks inside a part, a two-digit year: refused, not printed as typed.
+        {"4 /1 /2009 9 :05", false, "old"},
+        {"04/10/09   09:00", false, "old"},
         {"04/10/2009   :  ", false, "old"},
         {"13/45/2009 09:00", false, "old"},
         {"04/10/2009 25:00", false, "old"},
@@ -180,7 +183,9 @@ TEST(Form1Header, DateCheck) {
         ASSERT_EQ(ui.messages.size(), c.accepted ? 0u : 1u);
         if (!c.accepted) {
             EXPECT_EQ(ui.messages[0].title, "Entry Error");
-            EXPECT_EQ(ui.messages[0].text, "The entry is not a correct date.");
+            EXPECT_EQ(ui.messages[0].text,
+                      "The entry is not a correct date.\nDate Received: " + c.text.trimmed() +
+                          "\nEnter the date/time format as\n MM/DD/YYYY HH:MI");
         }
     }
 }
