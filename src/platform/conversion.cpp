@@ -82,7 +82,7 @@ QDateTime StrToDateTime(const QString& text) {
     if (!m.hasMatch()) {
         const TimeOfDay alone = parseTime(trimmed);
         if (!alone.ok) throw fail();
-        return QDateTime(QDate(1899, 12, 30), alone.time);
+        return QDateTime(QDate(1899, 12, 30), alone.time, Qt::UTC);
     }
     int year = m.captured(3).toInt();
     if (m.captured(3).size() <= 2) year = twoDigitYear(year);
@@ -94,7 +94,7 @@ QDateTime StrToDateTime(const QString& text) {
         if (!parsed.ok) throw fail();
         time = parsed.time;
     }
-    return QDateTime(date, time);
+    return QDateTime(date, time, Qt::UTC);
 }
 
 QString DateTimeToText(const QDateTime& value) {

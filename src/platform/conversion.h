@@ -25,6 +25,8 @@ double StrToFloat(const QString& text);
 int StrToInt(const QString& text);
 
 // month/day/year [h:mm[:ss] [AM|PM]]; a time alone falls on 12/30/1899.
+// The result is a time on the laboratory's clock, held as UTC so that no time
+// zone's changes enter a comparison or a sum: 12 hours on are 12 hours on the clock.
 QDateTime StrToDateTime(const QString& text);
 
 // "mm/dd/yyyy hh:nn", 24-hour.

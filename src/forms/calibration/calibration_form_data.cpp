@@ -21,9 +21,6 @@ FormData Form5Data(const Form5Rows& rows) {
         row.cells.resize(data.columns.size());
         data.rows.push_back(row);
     }
-    const QString format = QStringLiteral("MM/dd/yyyy hh:mm");
-    const QString window = rows.injection.toString(format) + " - " +
-                           rows.injection.addSecs(12 * 3600).toString(format);
     for (size_t i = 0; i < rows.samples.size(); ++i) {
         const TunedSample& s = rows.samples[i];
         DataRow row{s.zrtSampleNo, int(i), {}, {{}, {}, {}}};
@@ -32,7 +29,8 @@ FormData Form5Data(const Form5Rows& rows) {
                                            {s.labSampleId},
                                            {s.labFileId},
                                            {s.dateAnalyzed},
-                                           {s.timeAnalyzed, s.outsideTune ? "*" : "", window}});
+                                           {s.timeAnalyzed, WindowFlag(s.tune),
+                                            WindowLimit(s.tune, rows.injection)}});
         data.rows.push_back(row);
     }
     return data;

@@ -159,7 +159,8 @@ void drawSampleTable(Page& page, const Form5Rows& rows, double top, int pageNumb
             page.drawText(sample.labFileId, 3.85, y);
             page.drawText(sample.dateAnalyzed, 5.1, y);
             page.drawText(sample.timeAnalyzed, 6.35, y);
-            if (sample.outsideTune) page.drawText("*", 7.05, rowTop + 0.04);
+            const QString flag = WindowFlag(sample.tune);
+            if (!flag.isEmpty()) page.drawText(flag, 7.05, rowTop + 0.04);
         }
         rowTop += h + 0.025;
         page.drawLine(kSampleLeft, rowTop, kSampleRight, rowTop);

@@ -1,20 +1,9 @@
 #include "forms/calibration/form5_rows.h"
 
+#include "forms/date_box.h"
 #include "platform/conversion.h"
 
 namespace kvr {
-
-namespace {
-
-constexpr qint64 kTuneSeconds = 12 * 60 * 60;
-
-// Clock times compared as written: a daylight-saving change inside the 12
-// hours neither adds nor takes an hour.
-QDateTime clockTime(const QDateTime& value) {
-    return QDateTime(value.date(), value.time(), Qt::UTC);
-}
-
-}  // namespace
 
 int Form5Rows::pageCount() const {
     const int count = static_cast<int>(samples.size());
@@ -34,22 +23,10 @@ std::array<AbundanceRow, kIonCount> EvaluateAbundances(const TuneEntries& entrie
     return rows;
 }
 
-bool OutsideTune(const QString& dateAnalyzed, const QDateTime& injection) {
-    if (dateAnalyzed.trimmed().isEmpty()) return false;
-    QDateTime analysed;
-    try {
-        analysed = clockTime(StrToDateTime(dateAnalyzed));
-    } catch (const ConversionError&) {
-        return false;
-    }
-    const QDateTime start = clockTime(injection);
-    return analysed < start || analysed > start.addSecs(kTuneSeconds);
-}
-
 Form5Rows ComputeForm5Rows(const TuneEntries& entries, const DataFileSet& files, int headerSample) {
     Form5Rows rows;
     rows.tune = entries;
-    rows.injection = StrToDateTime(entries.MaskEdit1 + " " + entries.MaskEdit2);
+    rows.injection = {StrToDateTime(entries.MaskEdit1 + " " + entries.MaskEdit2)};
     rows.abundances = EvaluateAbundances(entries);
     if (!files.sampleList) return rows;
     const std::vector<SampleRecord>& list = *files.sampleList;
@@ -58,8 +35,9 @@ Form5Rows ComputeForm5Rows(const TuneEntries& entries, const DataFileSet& files,
     for (const SampleRecord& record : list) {
         const QString& analysed = record.field(dateAnalyzed);
         rows.samples.push_back({record.field(zrtSampleNo), record.field(labSampleId),
-                                record.field(labFileId), analysed.mid(0, 10), analysed.mid(11, 5),
-                                OutsideTune(analysed, rows.injection)});
+                                record.field(labFileId), PrintedDate(analysed.mid(0, 10)),
+                                PrintedDate(analysed.mid(11, 5)),
+                                CheckAnalysisTime(analysed, rows.injection)});
     }
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "forms/sample/form1_printer.h"
 
 #include "data/quant_report.h"
+#include "forms/date_box.h"
 #include "forms/laboratory_fields.h"
 #include "forms/sample/compound_row.h"
 #include "platform/text_reader.h"
@@ -127,7 +128,8 @@ void DrawForm1Header(Page& page, const SampleRecord& record) {
     page.drawText(pageTitle(page.canvas().pageNumber()), 3.6, 0.7);
     page.drawText("VOLATILE ORGANICS ANALYSIS DATA SHEET", 2.8, 0.85);
     page.drawLabelledFields(kHeaderFields, [&record](int field) {
-        return record.field(static_cast<HeaderIndex>(field));
+        const QString& text = record.field(static_cast<HeaderIndex>(field));
+        return field == dateReceived || field == dateAnalyzed ? PrintedDate(text) : text;
     });
     for (const UnitText& unit : kUnitTexts) page.drawText(unit.text, unit.x, unit.line - h);
     page.drawText("QRT07.3 (5/2005)", 6.75, 10.45);

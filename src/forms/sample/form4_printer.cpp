@@ -1,5 +1,6 @@
 #include "forms/sample/form4_printer.h"
 
+#include "forms/date_box.h"
 #include "forms/laboratory_fields.h"
 #include "forms/sample/sample_form_data.h"
 #include "platform/conversion.h"
@@ -13,7 +14,6 @@ constexpr double kTableLeft = 1.75;
 constexpr double kTableRight = 6.75;
 constexpr double kTableTop = 3.35;
 constexpr double kColumnLines[] = {1.75, 3.0, 4.25, 5.5, 6.75};
-constexpr qint64 kWindowSeconds = 12 * 3600;
 
 constexpr auto kHeaderFields =
     WithLaboratoryFields(1.425, std::to_array<LabelledFieldLayout>({
@@ -106,13 +106,9 @@ void drawComment(Page& page, const MBSHeaderEntries& comment, double y) {
     page.drawLine(2.0, y + 0.45, 7.5, y + 0.45);
 }
 
-// The lab blank's analysis time; nullopt when it does not read as one.
+// The lab blank's analysis time; nullopt when it is no whole date and time.
 std::optional<QDateTime> blankTimeOf(const SampleRecord& blank) {
-    try {
-        return StrToDateTime(blank.field(dateAnalyzed));
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
+    return WholeDateOf(blank.field(dateAnalyzed), kDateTimeBox);
 }
 
 }  // namespace
@@ -122,28 +118,16 @@ int Form4Table::pages() const {
     return std::max(1, (associated + kForm4RowsPerPage - 1) / kForm4RowsPerPage);
 }
 
-QString TimeFlag(const QString& dateAnalyzed, const QDateTime& blankTime) {
-    if (dateAnalyzed.trimmed() == kUntouchedDate.trimmed()) return {};
-    QDateTime time;
-    try {
-        time = StrToDateTime(dateAnalyzed);
-    } catch (const ConversionError&) {
-        return {};
-    }
-    const bool outside = time < blankTime || time > blankTime.addSecs(kWindowSeconds);
-    return outside ? QStringLiteral("*") : QString();
-}
-
 Form4Table Form4Rows(const std::vector<SampleRecord>& samples, const QDateTime& blankTime) {
     Form4Table table;
-    table.blankTime = blankTime;
-    table.windowEnd = blankTime.addSecs(kWindowSeconds);
+    table.window = {blankTime};
     for (size_t i = 1; i < samples.size(); ++i) {
         const SampleRecord& sample = samples[i];
+        const QString& analyzed = sample.field(dateAnalyzed);
+        const WindowCheck check = CheckAnalysisTime(analyzed, table.window);
         table.rows.push_back({static_cast<int>(i), sample.field(zrtSampleNo),
                               sample.field(labSampleId), sample.field(labFileId),
-                              sample.field(dateAnalyzed),
-                              TimeFlag(sample.field(dateAnalyzed), blankTime)});
+                              PrintedDate(analyzed), WindowFlag(check), check});
     }
     return table;
 }

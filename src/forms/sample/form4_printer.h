@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/data_file_set.h"
+#include "forms/analysis_window.h"
 #include "forms/sample/form1_header_entries.h"
 #include "forms/sample/form4_entries.h"
 #include "platform/entry_dialog.h"
@@ -21,22 +22,18 @@ struct Form4SampleRow {
     QString zrtSampleNo;
     QString labSampleId;
     QString labFileId;
-    QString dateAnalyzed;
-    QString flag;  // "*" outside the 12 hours from the blank on
+    QString dateAnalyzed;  // as printed: empty when nothing was typed
+    QString flag;          // "*" outside the 12 hours from the blank on, or not checked
+    WindowCheck check;
 };
 
 struct Form4Table {
-    QDateTime blankTime;
-    QDateTime windowEnd;  // blank time + 12 hours; both ends are inside
+    AnalysisWindow window;  // from the blank's analysis on
     std::vector<Form4SampleRow> rows;
 
     // Thirty samples a page, at least one page.
     int pages() const;
 };
-
-// "*" when the analysis time lies before the blank or more than 12 hours
-// after it. An untouched date, or one that does not read, is not flagged.
-QString TimeFlag(const QString& dateAnalyzed, const QDateTime& blankTime);
 
 // Every sample after the lab blank (position 0) against the blank's time.
 Form4Table Form4Rows(const std::vector<SampleRecord>& samples, const QDateTime& blankTime);

@@ -2,12 +2,6 @@
 
 namespace kvr {
 
-namespace {
-
-const QString kDateTime = QStringLiteral("MM/dd/yyyy hh:mm");
-
-}  // namespace
-
 FormData Form1Data(const SampleRecord& record, int position, const std::vector<CompoundRow>& rows) {
     FormData data{"Form I", {}, {}, {}};
     for (const char* name : {"Sample No.", "CAS NO.", "COMPOUND", "CONCENTRATION", "Q"})
@@ -71,8 +65,6 @@ FormData Form4Data(const Form4Table& table) {
     for (const char* name : {"No.", "Sample No.", "Lab Sample ID", "Lab File ID"})
         data.addColumn(name);
     data.addColumn("Time Analyzed", true);
-    const QString window =
-        table.blankTime.toString(kDateTime) + " - " + table.windowEnd.toString(kDateTime);
     for (const Form4SampleRow& row : table.rows)
         data.rows.push_back({row.zrtSampleNo,
                              row.number,
@@ -81,7 +73,7 @@ FormData Form4Data(const Form4Table& table) {
                               {row.zrtSampleNo},
                               {row.labSampleId},
                               {row.labFileId},
-                              {row.dateAnalyzed, row.flag, window}}});
+                              {row.dateAnalyzed, row.flag, WindowLimit(row.check, table.window)}}});
     return data;
 }
 

@@ -40,44 +40,20 @@ TEST(Form5Rows, AValueIsPrintedAsTyped) {
     EXPECT_FALSE(rows[1].flagged);
 }
 
-TEST(Form5Rows, SamplesOutsideTheTwelveHoursAfterTheInjectionAreFlagged) {
-    const QDateTime injection = StrToDateTime("05/10/2005 08:00");
-    struct Case {
-        const char* analysed;
-        bool flagged;
-    };
-    const Case cases[] = {
-        {"05/10/2005 07:55", true},
-        {"05/10/2005 08:00", false},
-        {"05/10/2005 20:00", false},
-        {"05/10/2005 20:01", true},
-        {"05/11/2005 07:00", true},
-        {"05/09/2005 09:00", true},
-        {"", false},
-        {"  /  /       :  ", false},
-        {"13/45/2005 10:00", false},
-        {"05/10/2005 14:30", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.analysed);
-        EXPECT_EQ(OutsideTune(c.analysed, injection), c.flagged);
-    }
-}
-
 TEST(Form5Rows, RowsTakeTheHeaderSampleAndEverySampleInListOrder) {
     DataFileSet files = TunedFiles(3);
     (*files.sampleList)[1].field(dateAnalyzed) = "05/10/2005 07:55";
     (*files.sampleList)[2].field(labName) = "Header Lab";
     const Form5Rows rows = ComputeForm5Rows(PassingTune(), files, 2);
     EXPECT_EQ(rows.header.field(labName), "Header Lab");
-    EXPECT_EQ(rows.injection, StrToDateTime("05/10/2005 08:00"));
+    EXPECT_EQ(rows.injection.start, StrToDateTime("05/10/2005 08:00"));
     ASSERT_EQ(rows.samples.size(), 3u);
     EXPECT_EQ(rows.samples[0].zrtSampleNo, "VBLK01");
     EXPECT_EQ(rows.samples[1].labSampleId, "LAB-ZRT101");
     EXPECT_EQ(rows.samples[1].dateAnalyzed, "05/10/2005");
     EXPECT_EQ(rows.samples[1].timeAnalyzed, "07:55");
-    EXPECT_TRUE(rows.samples[1].outsideTune);
-    EXPECT_FALSE(rows.samples[2].outsideTune);
+    EXPECT_EQ(rows.samples[1].tune, WindowCheck::Outside);
+    EXPECT_EQ(rows.samples[2].tune, WindowCheck::Inside);
 }
 
 TEST(Form5Rows, PagesHoldTwentyTwoSamplesAndThereIsAlwaysOne) {
@@ -93,20 +69,4 @@ TEST(Form5Rows, AnInjectionThatDoesNotConvertThrows) {
     TuneEntries tune = PassingTune();
     tune.MaskEdit2 = kUnfilledTuneTime;
     EXPECT_THROW(ComputeForm5Rows(tune, TunedFiles(1), 0), ConversionError);
-}
-
-// The twelve hours are clock hours, as the times are written: the night the
-// clocks go forward does not stretch them.
-TEST(Form5Rows, TheTwelveHoursDoNotFollowADaylightSavingChange) {
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "America/New_York");
-    const QDateTime injection = StrToDateTime("03/08/2009 00:30");
-    const bool late = OutsideTune("03/08/2009 12:45", injection);
-    const bool inTime = OutsideTune("03/08/2009 12:30", injection);
-    if (zone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", zone);
-    EXPECT_TRUE(late);
-    EXPECT_FALSE(inTime);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "platform/scripted_ui.h"
 #include "print/recording_canvas.h"
 #include "test_files.h"
@@ -134,4 +136,23 @@ TEST(PrintForm1, BlankQualifierOnlyOnOtherSamples) {
     Printed blankItself(path, 2, {1, 0}, 0);
     EXPECT_NE(sample.canvas.findText("B"), nullptr);
     EXPECT_EQ(blankItself.canvas.findText("B"), nullptr);
+}
+
+// An untouched date box prints nothing, not its separators.
+TEST(PrintForm1, AnUntouchedDateBoxPrintsEmpty) {
+    TestFolder folder;
+    RecordingCanvas canvas;
+    PageGrid grid;
+    Page page(canvas, grid);
+    page.setupPage();
+    SampleRecord record;
+    record.fileName = folder.write("r.prn", reportWith({}));
+    record.field(dateReceived) = "  /  /       :  ";
+    record.field(dateAnalyzed) = "04/13/2009 09:00";
+    ScriptedUi ui;
+    ASSERT_TRUE(PrintForm1(page, record, 1, {}, ui));
+    EXPECT_NE(canvas.findText("04/13/2009 09:00"), nullptr);
+    const QRegularExpression separatorsOnly(R"(^[ /:]+$)");
+    for (const auto& text : canvas.textsOnPage(1))
+        EXPECT_FALSE(separatorsOnly.match(text.text).hasMatch()) << text.text.toStdString();
 }

@@ -64,19 +64,6 @@ struct Form4Print {
 
 }  // namespace
 
-TEST(TimeFlag, TwelveHoursFromTheBlankOnBothEndsIncluded) {
-    const QDateTime blank = StrToDateTime("06/01/2005 08:00");
-    struct Case {
-        const char* analyzed;
-        const char* flag;
-    };
-    for (const Case& c : {Case{"06/01/2005 07:59", "*"}, Case{"06/01/2005 08:00", ""},
-                          Case{"06/01/2005 19:59", ""}, Case{"06/01/2005 20:00", ""},
-                          Case{"06/01/2005 20:01", "*"}, Case{"05/31/2005 09:00", "*"},
-                          Case{"  /  /       :  ", ""}, Case{"", ""}, Case{"13/45/2005 10:00", ""}})
-        EXPECT_EQ(TimeFlag(c.analyzed, blank), c.flag) << c.analyzed;
-}
-
 TEST(PrintForm4, ThirtyAssociatedSamplesAPage) {
     struct Case {
         int samples;
