@@ -53,10 +53,13 @@ QString formMnemonic(const QString& caption) {
 
 }  // namespace
 
-TKVRForm::TKVRForm(AppState& state, QWidget* parent)
+TKVRForm::TKVRForm(AppState& state, QWidget* parent) : TKVRForm(state, qtUi_, parent) {}
+
+TKVRForm::TKVRForm(AppState& state, Ui& commandUi, QWidget* parent)
     : QMainWindow(parent),
       state_(state),
-      ui_(this),
+      qtUi_(this),
+      ui_(commandUi),
       printer_(state),
       preview_(printer_, state.pageGrid, state.printPreview, this),
       startUpCheck_(preview_, state, StartUpTextCheck::Mode::Ask) {
@@ -67,7 +70,7 @@ TKVRForm::TKVRForm(AppState& state, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     // The help window, a rich-text browser, is made when help is first asked for.
-    ui_.setHelpHandler([this](int context) {
+    qtUi_.setHelpHandler([this](int context) {
         if (!help_) help_ = new THelpWindow(this);
         help_->showContext(context);
     });
@@ -82,9 +85,10 @@ TKVRForm::TKVRForm(AppState& state, QWidget* parent)
     setCentralWidget(view_);
     connect(view_, &TBatchView::sampleActivated, this, &TKVRForm::sampleActivated);
     connect(view_, &TBatchView::formActivated, this,
-            [this](const FormRow* row) { formClick(*row); });
-    connect(view_, &TBatchView::formExportRequested, this,
-            [this](const FormRow* row) { ExportFormCsvClick(*row, state_, ui_); });
+            [this](const FormRow* row) { guarded([this, row] { formClick(*row); })(); });
+    connect(view_, &TBatchView::formExportRequested, this, [this](const FormRow* row) {
+        guarded([this, row] { ExportFormCsvClick(*row, state_, ui_); })();
+    });
     batchLabel_ = new QLabel(this);
     // On the right: the left is for what a command tells.
     statusBar()->addPermanentWidget(batchLabel_);
@@ -187,40 +191,44 @@ void TKVRForm::createDialogs() {
         state_, ui_);
 }
 
+// Every menu command runs under the command guard.
 void TKVRForm::buildMenu() {
     QMenuBar* bar = menuBar();
     QMenu* dataFiles = bar->addMenu("&Data Files");
-    dataFiles->addAction("&Load Files", this, &TKVRForm::openClick);
-    dataFiles->addAction("&Save Batch", this, &TKVRForm::saveFilesClick);
-    dataFiles->addAction("&Restore Batch", this, &TKVRForm::restoreFilesClick);
+    dataFiles->addAction("&Load Files", this, guarded([this] { openClick(); }));
+    dataFiles->addAction("&Save Batch", this, guarded([this] { saveFilesClick(); }));
+    dataFiles->addAction("&Restore Batch", this, guarded([this] { restoreFilesClick(); }));
 
     QMenu* forms = bar->addMenu("F&orms");
     for (const FormRow& row : FormTable()) {
-        QAction* item =
-            forms->addAction(formMnemonic(row.menuCaption), this, [this, &row] { formClick(row); });
+        QAction* item = forms->addAction(formMnemonic(row.menuCaption), this,
+                                         guarded([this, &row] { formClick(row); }));
         item->setObjectName(row.menuName);
         item->setEnabled(row.built());
     }
     forms->addSeparator();
     forms
         ->addAction("Print Pac&kage", this,
-                    [this] { PrintPackageClick(state_, printer_, ui_, this); })
+                    guarded([this] { PrintPackageClick(state_, printer_, ui_, this); }))
         ->setObjectName("PrintPackage1");
-    forms->addAction("&Export Form CSV", this, [this] { ExportCsvClick(state_, ui_, this); })
+    forms
+        ->addAction("&Export Form CSV", this,
+                    guarded([this] { ExportCsvClick(state_, ui_, this); }))
         ->setObjectName("ExportFormCsv1");
 
     QMenu* reports = bar->addMenu("&Reports");
-    reports->addAction("Select &Printer", this, &TKVRForm::selectPrinter1Click);
+    reports->addAction("Select &Printer", this, guarded([this] { selectPrinter1Click(); }));
     QAction* preview = reports->addAction("Print Pre&view");
     preview->setObjectName("PrintPreview");
     preview->setCheckable(true);
     preview->setChecked(state_.printPreview);
-    connect(preview, &QAction::toggled, this, &TKVRForm::printPreviewClick);
-    reports->addAction("&QC Summary", this, [this] { QcSummaryClick(state_, ui_, this); })
+    connect(preview, &QAction::toggled, this,
+            [this](bool on) { guarded([this, on] { printPreviewClick(on); })(); });
+    reports->addAction("&QC Summary", this, guarded([this] { QcSummaryClick(state_, ui_, this); }))
         ->setObjectName("QCSummary1");
-    bar->addAction("&Help", this, &TKVRForm::help1Click);
-    bar->addAction("&About", this, &TKVRForm::about1Click);
-    bar->addAction("E&xit", this, &QWidget::close);
+    bar->addAction("&Help", this, guarded([this] { help1Click(); }));
+    bar->addAction("&About", this, guarded([this] { about1Click(); }));
+    bar->addAction("E&xit", this, guarded([this] { close(); }));
 }
 
 void TKVRForm::openClick() {

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "platform/command_guard.h"
 #include "platform/qt_ui.h"
 #include "shell/app_state.h"
 #include "shell/print_preview.h"
@@ -34,9 +35,11 @@ class TKVRForm : public QMainWindow {
     Q_OBJECT
   public:
     explicit TKVRForm(AppState& state, QWidget* parent = nullptr);
+    // The same with another Ui for everything the commands ask (the tests' scripted one).
+    TKVRForm(AppState& state, Ui& commandUi, QWidget* parent = nullptr);
     ~TKVRForm() override;
 
-    QtUi& ui() { return ui_; }
+    QtUi& ui() { return qtUi_; }
 
     // A batch given when the program starts (a file manager's open): restored,
     // or its message shown and the program starts empty.
@@ -64,9 +67,16 @@ class TKVRForm : public QMainWindow {
     void about1Click();
     // The save question; true when the program may end.
     bool confirmExit();
+    // A menu command under the command guard: a text that does not convert
+    // ends it with its error box, never the program.
+    template <class Command>
+    auto guarded(Command command) {
+        return [this, command] { RunGuarded(ui_, command); };
+    }
 
     AppState& state_;
-    QtUi ui_;
+    QtUi qtUi_;
+    Ui& ui_;
     PrinterChoice printer_;
     QtFormDialogs dialogs_;
     THelpWindow* help_ = nullptr;
