@@ -13,12 +13,7 @@ namespace {
 
 // The typeface's cell in font units, as Windows measures a TrueType font:
 // usWinAscent and usWinDescent of the OS/2 table over unitsPerEm of head.
-struct CellMetrics {
-    double ascent = 0;  // fractions of the em
-    double descent = 0;
-};
-
-CellMetrics cellMetrics(const QFont& font) {
+FontCell cellMetrics(const QFont& font) {
     const QRawFont raw = QRawFont::fromFont(font);
     const QByteArray os2 = raw.fontTable("OS/2");
     const QByteArray head = raw.fontTable("head");
@@ -173,7 +168,10 @@ void PainterCanvas::textOut(int x, int y, const QString& text) {
 }
 
 int PainterCanvas::textWidth(const QString& text) const {
-    return qRound(metrics_->horizontalAdvance(text));
+    if (const std::optional<int> known = measures_->width(text)) return *known;
+    const int width = qRound(metrics_->horizontalAdvance(text));
+    measures_->keepWidth(text, width);
+    return width;
 }
 
 int PainterCanvas::textHeight(const QString&) const {
@@ -212,7 +210,9 @@ void PainterCanvas::updateFont() {
     font_.setKerning(false);
     font_.setHintingPreference(QFont::PreferNoHinting);
     metrics_.emplace(font_, device_.get());
-    const CellMetrics cell = cellMetrics(font_);
+    measures_ = &FontMeasures::of(font_.family(), font_.pixelSize(), bold_, device_->logicalDpiY());
+    if (!measures_->cell) measures_->cell = cellMetrics(font_);
+    const FontCell cell = *measures_->cell;
     ascent_ = qRound(cell.ascent * em);
     cellHeight_ = qRound((cell.ascent + cell.descent) * em);
     if (painter_.isActive()) painter_.setFont(font_);

@@ -11,6 +11,7 @@
 class QPrinter;
 
 #include "print/canvas.h"
+#include "print/font_measures.h"
 
 namespace kvr {
 
@@ -99,8 +100,9 @@ class PainterCanvas : public Canvas {
     bool bold_ = false;
     QFont font_;
     std::optional<QFontMetricsF> metrics_;
-    int ascent_ = 0;      // pixels from the cell's top to the baseline
-    int cellHeight_ = 0;  // ascent + descent in pixels
+    FontMeasures* measures_ = nullptr;  // of font_ on this device, shared with later canvases
+    int ascent_ = 0;                    // pixels from the cell's top to the baseline
+    int cellHeight_ = 0;                // ascent + descent in pixels
 };
 
 }  // namespace kvr

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <thread>
+#include <vector>
 
 #include "print/page_toolkit.h"
 #include "program_output.h"
@@ -75,6 +77,37 @@ TEST(PainterCanvasTest, LandscapeTurnsThePageAndAFailedBeginDrawsNothing) {
     canvas->endDocument();
     canvas->setOrientation(Orientation::Portrait);
     EXPECT_EQ(canvas->pageWidth(), 10200);
+}
+
+// Widths are kept per font for the canvases that follow: what a later canvas
+// gives, in any order of fonts, is what a canvas measuring afresh (on a
+// thread of its own, which keeps its own) gives for the same font.
+TEST(PainterCanvasTest, KeptWidthsAreThoseOfTheirOwnFont) {
+    struct Font {
+        int points;
+        bool bold;
+    };
+    const std::vector<Font> fonts = {{10, false}, {10, true}, {14, true}, {14, false}};
+    const QString name = "1,1,2,2-Tetrachloroethane";
+    const auto widths = [&](bool reversed) {
+        auto canvas = PainterCanvas::pdf(QString());
+        std::vector<int> measured(fonts.size());
+        for (size_t k = 0; k < fonts.size(); ++k) {
+            const size_t i = reversed ? fonts.size() - 1 - k : k;
+            canvas->setFontSize(fonts[i].points);
+            canvas->setFontBold(fonts[i].bold);
+            measured[i] = canvas->textWidth(name);
+        }
+        return measured;
+    };
+    const std::vector<int> first = widths(false);
+    std::vector<int> fresh;
+    std::thread([&] { fresh = widths(true); }).join();
+    EXPECT_EQ(widths(true), first);
+    EXPECT_EQ(fresh, first);
+    EXPECT_LT(first[0], first[1]);  // bold is wider
+    EXPECT_LT(first[1], first[2]);
+    EXPECT_LT(first[3], first[2]);
 }
 
 TEST(PainterCanvasTest, TimesIsLiberationSerif) {
