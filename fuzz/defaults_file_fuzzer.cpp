@@ -29,6 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString common = fuzz::WriteInput("common.txt", data, size);
     pick.openPicks.push_back(OpenFileResult{true, {common}, 1});
     Form1HeaderEntries controls;
-    KVR_FUZZ_CHECK(LoadCommonInformation(controls, folder, pick), common);
+    // A file that is no common information file is refused, told and changes nothing.
+    if (!LoadCommonInformation(controls, folder, pick)) {
+        KVR_FUZZ_CHECK(pick.messages.size() == 1, common);
+        const Form1HeaderEntries untouched;
+        for (int i = 0; i < kHeaderFieldCount; ++i)
+            KVR_FUZZ_CHECK(HeaderControl(controls, i) == HeaderControl(untouched, i),
+                           HeaderControlName(i));
+    }
     return 0;
 }

@@ -65,4 +65,9 @@ struct SampleRecord {
     const QString& field(HeaderIndex index) const { return headerFields[index]; }
 };
 
+// Whether the analyst has typed anything into the record that its report
+// cannot give back: TICs, or a header field the report does not fill that
+// differs from its value when loaded (a date box left unfilled is no value).
+bool HoldsTypedValues(const SampleRecord& record);
+
 }  // namespace kvr

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QString>
 #include <functional>
+#include <tuple>
 
 #include "forms/date_box.h"
 
@@ -55,6 +57,16 @@ class DropDownCombo : public QComboBox {
 // An editable combo box with the batch field validator and no completion.
 DropDownCombo* MakeEditableCombo(QWidget* parent, const QString& name,
                                  const QStringList& items = {});
+
+// Runs the entry dialog modally; true on OK. Cancel, Escape or the window's
+// close put the values back as they were when it was shown.
+template <class... Values>
+bool ExecRestoringOnCancel(QDialog& dialog, Values&... values) {
+    const std::tuple<Values...> shown{values...};
+    if (dialog.exec() == QDialog::Accepted) return true;
+    std::tie(values...) = shown;
+    return false;
+}
 
 // A grid of labelled controls: the label in column 4 * pair, the control
 // after it, the unit text (if any) after that. The label is the control's buddy.

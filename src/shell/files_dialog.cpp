@@ -78,8 +78,7 @@ TFilesDlg::TFilesDlg(AppState& state, Ui& ui, std::function<SaveOutcome()> saveB
     browse(5, "Browse", FileKind::Calibration);
     addRow(6, "Continuing Cal:", CheckCalEdit);
     browse(6, "Browse", FileKind::CheckCalibration);
-    connect(CheckCalEdit, &QLineEdit::textEdited, this,
-            [this](const QString& text) { state_.files.CheckCalEdit = text; });
+    connect(CheckCalEdit, &QLineEdit::editingFinished, this, &TFilesDlg::takeTypedCheckCal);
 
     auto* buttons = new QHBoxLayout;
     auto* okButton = new QPushButton("OK");
@@ -124,7 +123,7 @@ void TFilesDlg::deleteButtonClick() {
     std::vector<int> selected;
     for (int row = 0; row < QFilesList->count(); ++row)
         if (QFilesList->item(row)->isSelected()) selected.push_back(row);
-    DeleteQuantReports(state_.files, selected);
+    DeleteFiles(state_, ui_, selected);
     refresh();
 }
 
@@ -133,7 +132,18 @@ void TFilesDlg::clearAllButtonClick() {
     refresh();
 }
 
+bool TFilesDlg::takeTypedCheckCal() {
+    bool taken = true;
+    RunGuarded(ui_, [&] { taken = TakeTypedCheckCal(state_, ui_, CheckCalEdit->text()); });
+    CheckCalEdit->setText(state_.files.CheckCalEdit);
+    return taken;
+}
+
 void TFilesDlg::okButtonClick() {
+    if (!takeTypedCheckCal()) {
+        CheckCalEdit->setFocus();
+        return;
+    }
     RunGuarded(ui_, [&] { BuildSampleList(state_.files, ui_); });
     refresh();
     hide();

@@ -36,6 +36,8 @@ class TFilesDlg : public QDialog {
   private:
     void openFiles(FileKind kind);
     void deleteButtonClick();
+    // The Continuing Cal box's text, checked as a picked report; false when refused.
+    bool takeTypedCheckCal();
     void clearAllButtonClick();
     void okButtonClick();
     void button1Click();

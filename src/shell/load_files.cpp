@@ -5,6 +5,7 @@
 
 #include "forms/calibration/calibration_report.h"
 #include "forms/continuing/check_cal_report.h"
+#include "platform/paths.h"
 #include "shell/unsaved_work.h"
 
 namespace kvr {
@@ -74,6 +75,40 @@ void OpenFiles(AppState& state, Ui& ui, FileKind kind) {
     state.missingSampleFile = false;
     state.folders.saveFolder(pick.filterIndex, pick.files.first(), ui);
     TakePickedFiles(state.files, ui, kind, pick.files);
+}
+
+bool DeleteFiles(AppState& state, Ui& ui, const std::vector<int>& rows) {
+    DataFileSet& set = state.files;
+    QStringList typed;
+    for (const int row : rows) {
+        const size_t position = size_t(row + set.labBlankOffset());
+        if (row < 0 || row >= set.QFilesList.size() || !set.sampleList ||
+            position >= set.sampleList->size())
+            continue;
+        const SampleRecord& record = set.sampleList->at(position);
+        if (HoldsTypedValues(record)) typed << NamePart(record.fileName);
+    }
+    if (!typed.isEmpty() &&
+        !ui.askYesNo("Delete Files",
+                     "Header fields or TICs have been entered for\n" + typed.join(", ") +
+                         ".\nDeleting the report deletes them as well,\nand adding it again "
+                         "brings them back empty.\nDelete it anyway?",
+                     MessageIcon::Warning))
+        return false;
+    DeleteQuantReports(set, rows);
+    return true;
+}
+
+bool TakeTypedCheckCal(AppState& state, Ui& ui, const QString& text) {
+    const QString typed = text.trimmed();
+    if (typed.compare(state.files.CheckCalEdit, Qt::CaseInsensitive) == 0) return true;
+    if (typed.isEmpty()) {
+        state.files.CheckCalEdit.clear();
+        return true;
+    }
+    state.missingSampleFile = false;
+    return TakePickedFiles(state.files, ui, FileKind::CheckCalibration,
+                           {QFileInfo(typed).absoluteFilePath()}) == 1;
 }
 
 void ClearDataFileSet(AppState& state) {

@@ -28,6 +28,15 @@ void OpenFiles(AppState& state, Ui& ui, FileKind kind);
 int TakePickedFiles(DataFileSet& set, Ui& ui, FileKind kind, QStringList picked,
                     ReportCache* cache = nullptr);
 
+// Delete Files: the selected rows of the report list and their records. When
+// one of them holds typed values (header fields, TICs) the deletion is asked
+// for first; false, nothing deleted, on No.
+bool DeleteFiles(AppState& state, Ui& ui, const std::vector<int>& rows);
+
+// A path typed into the Continuing Cal box gets the check of a picked report;
+// false, the report named before kept, when refused. An emptied box names none.
+bool TakeTypedCheckCal(AppState& state, Ui& ui, const QString& text);
+
 // Empties the data file set and every entry dialog that depends on it.
 void ClearDataFileSet(AppState& state);
 

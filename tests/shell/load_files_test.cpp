@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "platform/scripted_ui.h"
@@ -129,4 +130,56 @@ TEST(OpenFiles, FirstStartsAtHomeOrInTheBatchsFolder) {
     OpenFiles(f.state, f.ui, FileKind::Quant);
     OpenFiles(f.state, f.ui, FileKind::Quant);
     EXPECT_EQ(QDir(f.ui.openRequests.back().initialFolder), QDir(example));
+}
+
+// Delete Files asks first when a sample to go holds typed values, which
+// adding its report again would not bring back; No deletes nothing.
+TEST(DeleteFiles, AsksFirstWhenASampleHoldsTypedValues) {
+    const QString example = KVR_EXAMPLE;
+    const struct {
+        const char* what;
+        void (*type)(SampleRecord& record);
+        bool asked;
+    } cases[] = {
+        {"as loaded", [](SampleRecord&) {}, false},
+        {"an unfilled date box", [](SampleRecord& r) { r.field(dateReceived) = "  /  /       :  "; },
+         false},
+        {"a header field", [](SampleRecord& r) { r.field(labName) = "Lakeside"; }, true},
+        {"a TIC", [](SampleRecord& r) { r.ticList = std::vector<TicEntry>(1); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        TakePickedFiles(f.state.files, f.ui, FileKind::LabBlank, {example + "/blank.prn"});
+        TakePickedFiles(f.state.files, f.ui, FileKind::Quant,
+                        {example + "/zrt101.prn", example + "/zrt102.prn"});
+        BuildSampleList(f.state.files, f.ui);
+        c.type(f.state.files.sampleList->at(2));
+        EXPECT_EQ(DeleteFiles(f.state, f.ui, {1}), !c.asked);  // unscripted: No
+        EXPECT_EQ(f.ui.questions.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(f.state.files.QFilesList.size(), c.asked ? 2 : 1);
+        if (!c.asked) continue;
+        EXPECT_TRUE(f.ui.questions[0].text.contains("zrt102.prn"));
+        f.ui.answers = {true};
+        EXPECT_TRUE(DeleteFiles(f.state, f.ui, {1}));
+        EXPECT_EQ(f.state.files.sampleList->size(), 2u);
+    }
+}
+
+// A path typed into the Continuing Cal box is checked as a picked one.
+TEST(TakeTypedCheckCal, RefusesWhatAPickWouldRefuse) {
+    const QString example = KVR_EXAMPLE;
+    Fixture f;
+    TakePickedFiles(f.state.files, f.ui, FileKind::Quant, {example + "/zrt101.prn"});
+    const QString check = example + "/ccv0415.check";
+    EXPECT_TRUE(TakeTypedCheckCal(f.state, f.ui, " " + check + " "));
+    EXPECT_EQ(QFileInfo(f.state.files.CheckCalEdit), QFileInfo(check));
+    EXPECT_TRUE(f.ui.messages.empty());
+
+    EXPECT_FALSE(TakeTypedCheckCal(f.state, f.ui, example + "/zrt101.prn"));
+    EXPECT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(QFileInfo(f.state.files.CheckCalEdit), QFileInfo(check));
+
+    EXPECT_TRUE(TakeTypedCheckCal(f.state, f.ui, ""));
+    EXPECT_TRUE(f.state.files.CheckCalEdit.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "print/recording_canvas.h"
 #include "shell/batch_commands.h"
 #include "shell/form_table.h"
+#include "shell/load_files.h"
 #include "test_files.h"
 
 using namespace kvr;
@@ -119,4 +120,21 @@ TEST(StartUpTextCheck, TheDesktopAsksNamingTheSampleAndFieldsTheCommandLineWarns
     EXPECT_TRUE(f.ui.messages.back().text.startsWith(
         "Form I: the header of sample VBLK01 still holds the Form 1 header's start-up texts (Lab "
         "Name \"Lab\", "));
+}
+
+// After Clear All a header never filled in is asked about as after a fresh
+// start: the Form 1 header has its start-up texts again, not empty boxes.
+TEST(StartUpTextCheck, ClearAllAsksAsAFreshStartDoes) {
+    Fixture f;
+    ASSERT_TRUE(ClearAll(f.state, f.ui, [] { return SaveOutcome::Saved; }));
+    TakePickedFiles(f.state.files, f.ui, FileKind::Quant, {kExample + "/zrt101.prn"});
+    BuildSampleList(f.state.files, f.ui);
+    ShowForm1Header(f.state.form1Header, f.state.files);
+    CountingTarget printer;
+    StartUpTextCheck ask(printer, f.state, StartUpTextCheck::Mode::Ask);
+    f.ui.questions.clear();
+    EXPECT_FALSE(PrintForm1Command(f.state.form1Header, f.state.files, ask, f.ui));
+    ASSERT_EQ(f.ui.questions.size(), 1u);
+    EXPECT_EQ(f.ui.questions[0].title, "Header Not Filled In");
+    EXPECT_EQ(printer.prepared, 0);
 }

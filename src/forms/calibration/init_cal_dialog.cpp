@@ -208,13 +208,15 @@ void TInitCalInput::browseClicked(int level) {
 }
 
 void TInitCalInput::reject() {
-    CancelButtonClick(entries_);
-    refresh();
     QDialog::reject();
     if (QWidget* owner = parentWidget()) {
         owner->raise();
         owner->activateWindow();
     }
+}
+
+bool TInitCalInput::run() {
+    return ExecRestoringOnCancel(*this, entries_);
 }
 
 }  // namespace kvr

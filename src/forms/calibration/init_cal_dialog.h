@@ -26,7 +26,7 @@ class TInitCalInput : public QDialog, public EntryDialog {
                   RememberedFolders& folders, Ui& ui, InitCalPeers peers = {},
                   QWidget* parent = nullptr);
 
-    bool run() override { return exec() == QDialog::Accepted; }
+    bool run() override;
 
     // Entries to controls.
     void refresh();

@@ -1,5 +1,6 @@
 #include "forms/calibration/init_cal_entries.h"
 
+#include "forms/required_input.h"
 #include "forms/calibration/data_file_header.h"
 #include "forms/date_box.h"
 #include "platform/conversion.h"
@@ -84,7 +85,8 @@ std::optional<InitCalFocus> OkButtonClick(InitCalEntries& entries, int levelCoun
     std::optional<InitCalFocus> focus;
     for (int level = 0; level < std::min(levelCount, kMaxLevels); ++level) {
         if (!entries.CalFileEdit[level].trimmed().isEmpty()) continue;
-        ui.showMessage("Required Input Missing", "Please enter an appropriate value.",
+        ui.showMessage("Required Input Missing",
+                       RequiredInputText("Calibration Lab File ID " + QString::number(level + 1)),
                        MessageIcon::None);
         focus = InitCalFocus{InitCalFocus::CalFileEdit, level};
         break;
@@ -100,19 +102,22 @@ std::optional<InitCalFocus> OkButtonClick(InitCalEntries& entries, int levelCoun
 
 void TakeBrowsedFile(InitCalEntries& entries, int level, const QString& path, Ui& ui) {
     if (level < 0 || level >= kMaxLevels) return;
-    entries.CalFileEdit[level] = NamePart(path);
-    if (!ReadDataFileHeader(path, level, entries, ui)) return;
+    // Taken into a copy: a file that is no DATA FILE, or whose date does not
+    // convert, leaves the entries as they were.
+    InitCalEntries taken = entries;
+    if (!ReadDataFileHeader(path, level, taken, ui)) return;
 
-    std::optional<QDateTime> start = timeInBox(entries.CalStartMaskEdit);
-    std::optional<QDateTime> end = timeInBox(entries.CalEndMaskEdit);
-    if (!entries.levelDate[level].isEmpty()) {
-        const QDateTime t = StrToDateTime(entries.levelDate[level]);
+    std::optional<QDateTime> start = timeInBox(taken.CalStartMaskEdit);
+    std::optional<QDateTime> end = timeInBox(taken.CalEndMaskEdit);
+    if (!taken.levelDate[level].isEmpty()) {
+        const QDateTime t = StrToDateTime(taken.levelDate[level]);
         if (!end || t > *end) end = t;
         if (!start || t < *start) start = t;
     }
-    entries.CalStartMaskEdit = boxTextOf(start);
-    entries.CalEndMaskEdit = boxTextOf(end);
-    entries.CalFileEdit[level] = NamePart(entries.levelPath[level]).toLower();
+    taken.CalStartMaskEdit = boxTextOf(start);
+    taken.CalEndMaskEdit = boxTextOf(end);
+    taken.CalFileEdit[level] = NamePart(taken.levelPath[level]).toLower();
+    entries = taken;
 }
 
 bool OnBrowseClick(InitCalEntries& entries, int level, RememberedFolders& folders, Ui& ui) {
@@ -124,10 +129,6 @@ bool OnBrowseClick(InitCalEntries& entries, int level, RememberedFolders& folder
     if (!pick.accepted || pick.files.isEmpty()) return false;
     TakeBrowsedFile(entries, level, pick.files.first(), ui);
     return true;
-}
-
-void CancelButtonClick(InitCalEntries& entries) {
-    ClearInitCalEntries(entries);
 }
 
 QStringList InitCalBatchFields(const InitCalEntries& entries) {

@@ -93,9 +93,6 @@ void TakeBrowsedFile(InitCalEntries& entries, int level, const QString& path, Ui
 // text files, then TakeBrowsedFile. False when the pick was cancelled.
 bool OnBrowseClick(InitCalEntries& entries, int level, RememberedFolders& folders, Ui& ui);
 
-// Cancel: the entries are cleared and the form is not printed.
-void CancelButtonClick(InitCalEntries& entries);
-
 // The batch line's fields: both boxes as shown (mask text when unfilled),
 // then the ten lab file IDs.
 QStringList InitCalBatchFields(const InitCalEntries& entries);

@@ -225,4 +225,8 @@ void TTuneForm::focusControl(TuneControl control, int ion) {
     }
 }
 
+bool TTuneForm::run() {
+    return ExecRestoringOnCancel(*this, entries_);
+}
+
 }  // namespace kvr

@@ -22,7 +22,7 @@ class TTuneForm : public QDialog, public EntryDialog {
   public:
     TTuneForm(TuneEntries& entries, const DataFileSet& files, Ui& ui, QWidget* parent = nullptr);
 
-    bool run() override { return exec() == QDialog::Accepted; }
+    bool run() override;
 
     QTableWidget* grid() const { return grid_; }
 

@@ -213,4 +213,8 @@ void TARTSummForm::browseClicked() {
     refresh();
 }
 
+bool TARTSummForm::run() {
+    return ExecRestoringOnCancel(*this, entries_);
+}
+
 }  // namespace kvr

@@ -32,7 +32,7 @@ class TARTSummForm : public QDialog, public EntryDialog {
 
     TARTSummForm(ArtSummEntries& entries, Sources sources, Ui& ui, QWidget* parent = nullptr);
 
-    bool run() override { return exec() == QDialog::Accepted; }
+    bool run() override;
 
     QLineEdit* edit(const QString& name) const;
 

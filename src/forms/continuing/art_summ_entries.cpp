@@ -1,5 +1,6 @@
 #include "forms/continuing/art_summ_entries.h"
 
+#include "forms/required_input.h"
 #include "data/text_line.h"
 #include "forms/calibration/calibration_record.h"
 #include "forms/calibration/data_file_header.h"
@@ -231,24 +232,26 @@ void BrowseButtonClick(ArtSummEntries& entries, Ui& ui) {
 
 bool OkButtonClick(ArtSummEntries& entries, Ui& ui) {
     std::optional<QString> missing;
-    const auto note = [&missing](const QString& text, const char* control) {
-        if (!missing && text.trimmed().isEmpty()) missing = QString(control);
+    QString missingLabel;
+    const auto note = [&](const QString& text, const char* control, const QString& label) {
+        if (missing || !text.trimmed().isEmpty()) return;
+        missing = QString(control);
+        missingLabel = label;
     };
-    note(entries.LabFileEdit, "LabFileEdit");
-    note(entries.SampleEdit, "SampleEdit");
+    note(entries.LabFileEdit, "LabFileEdit", "Lab File ID (Standard)");
+    note(entries.SampleEdit, "SampleEdit", "ZRT Sample No.");
     const bool mode1 = entries.mode == ArtSummMode::CalibrationLevel;
     if (mode1) {
-        note(entries.RTEdit1, "RTEdit1");
-        note(entries.RTEdit2, "RTEdit2");
-        note(entries.RTEdit3, "RTEdit3");
-        note(ConcComboText(entries), "ConcCombo");
+        note(entries.RTEdit1, "RTEdit1", "Retention Time of " + QString(kInternalStandards[0]));
+        note(entries.RTEdit2, "RTEdit2", "Retention Time of " + QString(kInternalStandards[1]));
+        note(entries.RTEdit3, "RTEdit3", "Retention Time of " + QString(kInternalStandards[2]));
+        note(ConcComboText(entries), "ConcCombo", "Concentration");
     }
     for (const ArtSummDate box :
          {ArtSummDate::MaskEdit1, ArtSummDate::MaskEdit2, ArtSummDate::MaskEdit3})
         if (!OnDateExit(entries, box, ui)) return false;
     if (!missing) return true;
-    ui.showMessage("Required Input Missing", "Please enter an appropriate value.",
-                   MessageIcon::None);
+    ui.showMessage("Required Input Missing", RequiredInputText(missingLabel), MessageIcon::None);
     // The concentration list is never shown; a hidden retention time is shown to be typed.
     if (*missing == u"ConcCombo") return false;
     if (missing->startsWith(u"RTEdit")) ShowRetentionTimeSection(entries, true);

@@ -208,4 +208,8 @@ void TChkCalForm::okButtonClick() {
     focusRequested();
 }
 
+bool TChkCalForm::run() {
+    return ExecRestoringOnCancel(*this, entries_, artSumm_);
+}
+
 }  // namespace kvr

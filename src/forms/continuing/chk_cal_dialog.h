@@ -23,7 +23,7 @@ class TChkCalForm : public QDialog, public EntryDialog {
                 ArtSummEntries& artSumm, const InitCalEntries& initCal, RememberedFolders& folders,
                 Ui& ui, QWidget* parent = nullptr);
 
-    bool run() override { return exec() == QDialog::Accepted; }
+    bool run() override;
 
     QLineEdit* control(ChkCalField field) const { return controls_.at(field); }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "forms/required_input.h"
 #include "forms/calibration/data_file_header.h"
 #include "forms/continuing/check_cal_report.h"
 #include "forms/continuing/rf_criteria.h"
@@ -24,18 +25,6 @@ constexpr ChkCalField kRequired[] = {ChkCalField::LabFileEdit, ChkCalField::Limi
                                      ChkCalField::ZRT_IDEdit, ChkCalField::InstrEdit};
 constexpr ChkCalField kDateBoxes[] = {ChkCalField::MaskEdit1, ChkCalField::MaskEdit2,
                                       ChkCalField::MaskEdit3};
-
-// The date boxes' labels, as the messages name them.
-QString dateBoxLabel(ChkCalField box) {
-    switch (box) {
-        case ChkCalField::MaskEdit1:
-            return "Cont. Calibration Date/Time";
-        case ChkCalField::MaskEdit2:
-            return "Initial Calibration Date/Times (First Standard)";
-        default:
-            return "Initial Calibration Date/Times (Last Standard)";
-    }
-}
 
 QString dateField(const QString& text) {
     return IsBlankDate(text) ? kUnfilledDateBox : text;
@@ -104,7 +93,7 @@ bool ChkCalExitDate(ChkCalEntries& entries, ChkCalField box, Ui& ui) {
     const QString& text = ChkCalText(entries, box);
     if (IsWholeDate(text, kDateTimeBox)) return true;
     ui.showMessage("Incorrect Time Format",
-                   DateFormatMessage(dateBoxLabel(box), text, kDateTimeBox), MessageIcon::None);
+                   DateFormatMessage(ChkCalFieldLabel(box), text, kDateTimeBox), MessageIcon::None);
     entries.focus = box;
     return false;
 }
@@ -123,12 +112,32 @@ ChkCalOk ChkCalOkButtonClick(ChkCalEntries& entries, ArtSummEntries& artSumm, Ui
     artSumm.LabFileEdit = entries.LabFileEdit;
     artSumm.SampleEdit = entries.ZRT_IDEdit;
     if (empty) {
-        ui.showMessage("Required Input Missing", "Please enter an appropriate value.",
-                       MessageIcon::None);
+        ui.showMessage("Required Input Missing",
+                       RequiredInputText(ChkCalFieldLabel(*empty)), MessageIcon::None);
         entries.focus = empty;
         return ChkCalOk::InputMissing;
     }
     return ChkCalOk::Accepted;
+}
+
+QString ChkCalFieldLabel(ChkCalField field) {
+    switch (field) {
+        case ChkCalField::LabFileEdit:
+            return "Lab File ID";
+        case ChkCalField::LimitEdit:
+            return "RF Criteria File";
+        case ChkCalField::ZRT_IDEdit:
+            return "KVR Sample No.";
+        case ChkCalField::InstrEdit:
+            return "Instrument ID";
+        case ChkCalField::MaskEdit1:
+            return "Cont. Calibration Date/Time";
+        case ChkCalField::MaskEdit2:
+            return "Initial Calibration Date/Times (First Standard)";
+        case ChkCalField::MaskEdit3:
+            return "Initial Calibration Date/Times (Last Standard)";
+    }
+    return {};
 }
 
 OpenFileRequest ChkCalBrowseRequest(RememberedFolders& folders, Ui& ui) {
@@ -151,16 +160,12 @@ void BrowseStandardFile(ChkCalEntries& entries, const QString& path, Ui& ui) {
 
 void BrowseRfCriteriaFile(ChkCalEntries& entries, const QString& path, RememberedFolders& folders,
                           Ui& ui) {
-    if (CheckRfCriteriaFile(path, ui)) {
-        folders.saveFolder(kTextFilterIndex, path, ui);
-        entries.LimitEdit = NamePart(path).toLower();
-        entries.limitPath = QFileInfo(path).absoluteFilePath();
-        entries.limitBatchFolder.clear();
-    } else if (QFileInfo(path).isReadable()) {
-        entries.LimitEdit.clear();
-        entries.limitPath.clear();
-        entries.focus = ChkCalField::LimitEdit;
-    }
+    // A refused file leaves the criteria file named before.
+    if (!CheckRfCriteriaFile(path, ui)) return;
+    folders.saveFolder(kTextFilterIndex, path, ui);
+    entries.LimitEdit = NamePart(path).toLower();
+    entries.limitPath = QFileInfo(path).absoluteFilePath();
+    entries.limitBatchFolder.clear();
 }
 
 QString FindRfCriteriaFile(const ChkCalEntries& entries, const QString& textFolder) {

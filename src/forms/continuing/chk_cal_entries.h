@@ -82,6 +82,9 @@ enum class ChkCalOk {
 // standard dialog, also when a value is missing.
 ChkCalOk ChkCalOkButtonClick(ChkCalEntries& entries, ArtSummEntries& artSumm, Ui& ui);
 
+// The field as the dialog labels it: "RF Criteria File".
+QString ChkCalFieldLabel(ChkCalField field);
+
 // The pick of both Browse buttons: a text file, from the folder remembered for text files.
 OpenFileRequest ChkCalBrowseRequest(RememberedFolders& folders, Ui& ui);
 

@@ -95,6 +95,21 @@ std::optional<TextReader> openText(const QString& path, QString& error) {
     return TextReader::fromBytes(file.readAll());
 }
 
+// The lines of a common information file: up to seven values, each a line
+// of at most 99 characters without the ";" that separates a report's fields.
+// Anything else (a report, the 13-line defaults file) is not one.
+std::optional<QStringList> commonInformation(TextReader& reader) {
+    constexpr qsizetype kLineLimit = 99;
+    QStringList lines;
+    while (!reader.atEnd()) lines << reader.readLine();
+    while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    if (lines.isEmpty() || lines.size() > qsizetype(std::size(kCommonFields))) return std::nullopt;
+    for (const QString& line : lines)
+        if (line.size() > kLineLimit || line.contains(';') || line.contains(QChar(0)))
+            return std::nullopt;
+    return lines;
+}
+
 bool untouchedDate(const QString& text) {
     return text.trimmed() == kUntouchedDate.trimmed();
 }
@@ -295,7 +310,6 @@ bool LoadCommonInformation(Form1HeaderEntries& entries, const QString& applicati
     OpenFileRequest request;
     request.filter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
     request.initialFolder = SettingsFolder(applicationFolder);
-    request.fileName = "DefaultInfo";
     request.defaultExtension = "txt";
     const OpenFileResult pick = ui.pickOpenFiles(request);
     if (!pick.accepted || pick.files.isEmpty()) return false;
@@ -309,10 +323,17 @@ bool LoadCommonInformation(Form1HeaderEntries& entries, const QString& applicati
             MessageIcon::Error);
         return false;
     }
-    for (const HeaderIndex field : kCommonFields) {
-        if (lines->atEnd()) break;
-        HeaderControl(entries, field) = lines->readLine();
+    const std::optional<QStringList> values = commonInformation(*lines);
+    if (!values) {
+        ui.showMessage("Not a Common Information File",
+                       NamePart(path) +
+                           " is not a common information file: Load reads seven lines of at "
+                           "most 99 characters,\nlab name, lab code, contract, mod. ref no., GC "
+                           "column, column ID and column length.\nNothing was changed.",
+                       MessageIcon::Information);
+        return false;
     }
+    for (qsizetype i = 0; i < values->size(); ++i) HeaderControl(entries, kCommonFields[i]) = values->at(i);
     return true;
 }
 
@@ -349,14 +370,11 @@ bool PrintForm1Command(const Form1HeaderEntries& entries, DataFileSet& files, Pr
 }
 
 void ResetForm1Header(Form1HeaderEntries& entries) {
-    entries.ZRTItems.clear();
-    entries.LabItems.clear();
-    entries.FileItems.clear();
-    entries.FileComboBox.clear();
-    for (int index = 0; index < kHeaderFieldCount; ++index) HeaderControl(entries, index).clear();
-    // An emptied date box shows its mask.
-    entries.MaskEdit1 = entries.MaskEdit2 = kUntouchedDate;
-    entries.currentSample = 0;
+    // As at start-up: the start-up texts, so that a header printed with them
+    // is asked about as after a fresh start.
+    const Form1Mode mode = entries.mode;
+    entries = Form1HeaderEntries();
+    entries.mode = mode;
 }
 
 }  // namespace kvr

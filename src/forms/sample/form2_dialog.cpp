@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "forms/entry_controls.h"
 #include "platform/command_guard.h"
 #include "platform/help_key.h"
 
@@ -100,6 +101,10 @@ void TForm2Dlg::browseClick() {
 
 void TForm2Dlg::okClick() {
     if (Form2OkClick(entries_, ui_)) accept();
+}
+
+bool TForm2Dlg::run() {
+    return ExecRestoringOnCancel(*this, entries_);
 }
 
 }  // namespace kvr

@@ -22,7 +22,7 @@ class TForm2Dlg : public QDialog, public EntryDialog {
     TForm2Dlg(Form2Entries& entries, RememberedFolders& folders, QString openFilter, Ui& ui,
               QWidget* parent = nullptr);
 
-    bool run() override { return exec() == QDialog::Accepted; }
+    bool run() override;
 
   protected:
     void showEvent(QShowEvent* event) override;

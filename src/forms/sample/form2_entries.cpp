@@ -47,7 +47,6 @@ bool Form2BrowseClick(Form2Entries& entries, RememberedFolders& folders, const Q
     ui.showMessage("Incorrect File Type",
                    path + " is not a recovery ranges file.\nPlease select another file.",
                    MessageIcon::None);
-    entries.FileEdit.clear();
     return true;
 }
 

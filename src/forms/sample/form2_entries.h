@@ -31,7 +31,7 @@ void SetLimitKind(Form2Entries& entries, int kind);
 std::optional<LimitKind> ChosenLimitKind(const Form2Entries& entries);
 
 // Browse: picks a text file; a ranges file is shown and its folder remembered,
-// any other file is refused with "Incorrect File Type" and empties FileEdit.
+// any other file is refused with "Incorrect File Type" and keeps the file named before.
 // True when FileEdit should get the focus. openFilter is the main window's
 // file-open filter, whose fifth entry is the text files.
 bool Form2BrowseClick(Form2Entries& entries, RememberedFolders& folders, const QString& openFilter,

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "forms/entry_controls.h"
 #include "platform/help_key.h"
 
 namespace kvr {
@@ -67,6 +68,10 @@ void TMBSHeader::edited() {
         updating_ = false;
     }
     entries_.RichEdit1 = kept;
+}
+
+bool TMBSHeader::run() {
+    return ExecRestoringOnCancel(*this, entries_);
 }
 
 }  // namespace kvr

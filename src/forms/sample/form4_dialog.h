@@ -18,7 +18,7 @@ class TMBSHeader : public QDialog, public EntryDialog {
   public:
     TMBSHeader(MBSHeaderEntries& entries, Ui& ui, QWidget* parent = nullptr);
 
-    bool run() override { return exec() == QDialog::Accepted; }
+    bool run() override;
 
   protected:
     void showEvent(QShowEvent* event) override;

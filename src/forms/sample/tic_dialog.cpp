@@ -127,7 +127,7 @@ void TTICForm::build() {
 bool TTICForm::run() {
     record_ = TicSample(header_, files_, ui_);
     if (!record_) return false;
-    const bool accepted = exec() == QDialog::Accepted;
+    const bool accepted = ExecRestoringOnCancel(*this, entries_, record_->ticList);
     record_ = nullptr;
     return accepted;
 }

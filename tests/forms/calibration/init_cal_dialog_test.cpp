@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -115,21 +116,32 @@ TEST(InitCalDialog, OkStaysOpenUntilTheChecksPass) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST(InitCalDialog, CancelAndEscapeEmptyTheEntries) {
+// Cancel and Escape give back what the dialog held when it was shown:
+// nothing typed in this showing is kept, nothing held before is lost.
+TEST(InitCalDialog, CancelAndEscapeRestoreTheEntriesAsShown) {
     for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape);
         Shown f(5);
-        TInitCalInput& dialog = f.show();
-        dialog.calFile(4)->setText("e.d");
-        if (escape) {
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(&dialog, &key);
-        } else {
-            dialog.cancelButton()->click();
-        }
-        EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(dialog.result(), QDialog::Rejected);
-        EXPECT_EQ(f.entries, InitCalEntries());
-        EXPECT_EQ(dialog.calFile(4)->text(), "");
-        EXPECT_EQ(DateBoxText(dialog.calEnd()), "  /  /       :  ");
+        f.entries.CalFileEdit[0] = "a.d";
+        const InitCalEntries shown = f.entries;
+        QTimer::singleShot(0, [&] {
+            TInitCalInput& dialog = *f.dialog;
+            dialog.calFile(0)->setText("");
+            dialog.calFile(4)->setText("e.d");
+            if (escape) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&dialog, &key);
+            } else {
+                dialog.cancelButton()->click();
+            }
+        });
+        EXPECT_FALSE(f.dialog->run());
+        EXPECT_EQ(f.dialog->result(), QDialog::Rejected);
+        EXPECT_EQ(f.entries, shown);
+        f.dialog->show();
+        EXPECT_EQ(f.dialog->calFile(0)->text(), "a.d");
+        EXPECT_EQ(f.dialog->calFile(4)->text(), "");
+        EXPECT_EQ(DateBoxText(f.dialog->calEnd()), "05/10/2005 10:15");
+        f.dialog->hide();
     }
 }

@@ -157,23 +157,22 @@ TEST(InitCalBrowse, DataFileWidensTheDatesAndGivesTheLevelItsId) {
     }
 }
 
-TEST(InitCalBrowse, RefusedFileEmptiesTheEntryAndBadDateKeepsTheBoxes) {
+// A refused pick changes nothing: the level keeps its lab file ID and date.
+TEST(InitCalBrowse, RefusedFileOrBadDateChangesNothing) {
     TestFolder folder;
     ScriptedUi ui;
-    InitCalEntries entries = Filled(3);
+    const InitCalEntries filled = Filled(3);
+    InitCalEntries entries = filled;
     TakeBrowsedFile(entries, 1,
                     folder.write("a.txt", DataFile("Data File", "05/10/2005 07:45", "X.D")), ui);
-    EXPECT_EQ(entries.CalFileEdit[1], "");
-    EXPECT_EQ(entries.CalStartMaskEdit, "05/10/2005 08:30");
+    EXPECT_EQ(entries, filled);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Selected file\nnot a DATA FILE.");
     EXPECT_EQ(ui.messages[0].title, "Message");
 
     const QString bad = folder.write("Bad.txt", DataFile("DATA FILE", "yesterday", "Y.D"));
     EXPECT_THROW(TakeBrowsedFile(entries, 2, bad, ui), ConversionError);
-    EXPECT_EQ(entries.CalFileEdit[2], "Bad.txt");
-    EXPECT_EQ(entries.CalStartMaskEdit, "05/10/2005 08:30");
-    EXPECT_EQ(entries.CalEndMaskEdit, "05/10/2005 10:15");
+    EXPECT_EQ(entries, filled);
 }
 
 TEST(InitCalBrowse, PicksATextFileFromTheTextFolder) {
@@ -194,14 +193,6 @@ TEST(InitCalBrowse, PicksATextFileFromTheTextFolder) {
     EXPECT_TRUE(OnBrowseClick(entries, 4, folders, ui));
     EXPECT_EQ(entries.CalFileEdit[4], "s1.d");
     EXPECT_EQ(folders.folder(RememberedFolders::TextFiles), "/texts/");
-}
-
-TEST(InitCalCancel, EmptiesBothDatesAndAllTenEntries) {
-    InitCalEntries entries = Filled(10);
-    CancelButtonClick(entries);
-    EXPECT_TRUE(entries.CalStartMaskEdit.isEmpty());
-    EXPECT_TRUE(entries.CalEndMaskEdit.isEmpty());
-    for (const QString& id : entries.CalFileEdit) EXPECT_TRUE(id.isEmpty());
 }
 
 TEST(InitCalBatch, LineFieldsAndTheirRestore) {

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
+#include "forms/entry_controls.h"
 #include "platform/scripted_ui.h"
 #include "tune_fixtures.h"
 
@@ -115,4 +117,22 @@ TEST(TuneDialog, LeavingAnEmptyDateBoxIsRefusedExceptForCancel) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(f.ui.messages.size(), 1u);
+}
+
+// Cancel gives back the date, time and abundances the dialog showed.
+TEST(TuneDialog, CancelRestoresWhatItShowed) {
+    ShownTuneForm f;
+    f.dialog = std::make_unique<TTuneForm>(f.tune, f.files, f.ui);
+    const TuneEntries shown = f.tune;
+    QTimer::singleShot(0, [&] {
+        SetDateBoxText(f.child<QLineEdit>("MaskEdit1"), "06/11/2006");
+        f.child<QLineEdit>("MaskEdit2")->clear();
+        f.dialog->grid()->item(9, 2)->setText("7.1");
+        f.child<QPushButton>("CancelButton")->click();
+    });
+    EXPECT_FALSE(f.dialog->run());
+    EXPECT_EQ(f.tune, shown);
+    f.dialog->show();
+    EXPECT_EQ(f.child<QLineEdit>("MaskEdit1")->text(), shown.MaskEdit1);
+    EXPECT_EQ(f.dialog->grid()->item(9, 2)->text(), shown.StringGrid1[8]);
 }

@@ -13,7 +13,7 @@ using namespace kvr;
 namespace {
 
 const QString kTimeFormat = "\nEnter the date/time format as\n MM/DD/YYYY HH:MI";
-const QString kMissing = "Please enter an appropriate value.";
+const QString kMissing = "Please enter an appropriate value.\n";
 
 ChkCalEntries filled() {
     ChkCalEntries entries;
@@ -73,13 +73,13 @@ TEST(ChkCalOk, ChecksTheDatesThenTheRequiredValuesInOrder) {
          "Initial Calibration Date/Times (Last Standard): 13/45/2009 08:00" + kTimeFormat,
          ChkCalField::MaskEdit3},
         {"empty criteria name", [](ChkCalEntries& e) { e.LimitEdit = "  "; },
-         ChkCalOk::InputMissing, kMissing, ChkCalField::LimitEdit},
+         ChkCalOk::InputMissing, kMissing + "RF Criteria File is empty.", ChkCalField::LimitEdit},
         {"first empty of several",
          [](ChkCalEntries& e) {
              e.InstrEdit.clear();
              e.ZRT_IDEdit.clear();
          },
-         ChkCalOk::InputMissing, kMissing, ChkCalField::ZRT_IDEdit},
+         ChkCalOk::InputMissing, kMissing + "KVR Sample No. is empty.", ChkCalField::ZRT_IDEdit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,16 +186,15 @@ TEST(ChkCalBrowse, CriteriaFileIsKeptWithItsFullPath) {
         EXPECT_EQ(FindRfCriteriaFile(entries, ""), criteria);
     }
 
-    // Another kind of file: refused by its full path, the name emptied and focused.
+    // Another kind of file: refused by its full path, the criteria file kept.
     const QString other = folder.write("other.txt", "Criteria\n");
     BrowseRfCriteriaFile(entries, other, folders, ui);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Incorrect File Type");
     EXPECT_EQ(ui.messages[0].text,
               other + " is not a RF criteria file.\nPlease select another file.");
-    EXPECT_EQ(entries.LimitEdit, "");
-    EXPECT_EQ(entries.limitPath, "");
-    EXPECT_EQ(entries.focus, ChkCalField::LimitEdit);
+    EXPECT_EQ(entries.LimitEdit, "rf limits.txt");
+    EXPECT_EQ(entries.limitPath, criteria);
 
     // A file that cannot be opened changes nothing.
     entries = filled();

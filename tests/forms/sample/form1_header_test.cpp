@@ -111,16 +111,20 @@ TEST(Form1Header, RenameFollowsTheCurrentSampleAndTheFileComboCannotBeEdited) {
     EXPECT_EQ(entries.FileComboBox, "zrt102.prn");
 }
 
-TEST(Form1Header, ResetEmptiesTheListsAndControls) {
+// Cleared, the header is as at start-up: no lists, the start-up texts.
+TEST(Form1Header, ResetEmptiesTheListsAndGivesTheStartUpTexts) {
     DataFileSet files = filesOf({reportSample("ZRT101")});
     Form1HeaderEntries entries;
     ShowForm1Header(entries, files);
+    entries.Edit1 = "Lakeside";
+    entries.mode = Form1Mode::Tic;
     ResetForm1Header(entries);
     EXPECT_TRUE(entries.ZRTItems.isEmpty() && entries.LabItems.isEmpty() &&
                 entries.FileItems.isEmpty());
-    EXPECT_EQ(entries.Edit1, "");
-    EXPECT_EQ(entries.ComboBox2, "");
+    EXPECT_EQ(entries.Edit1, "Lab");
+    EXPECT_EQ(entries.ComboBox2, "WATER");
     EXPECT_EQ(entries.MaskEdit2, kUntouchedDate);
+    EXPECT_EQ(entries.mode, Form1Mode::Tic);
 }
 
 TEST(Form1Header, MatrixRules) {
@@ -292,7 +296,7 @@ TEST(Form1Header, CommonInformationKeepsLinesWhole) {
     ui.openPicks.push_back({true, {path}, 1});
     Form1HeaderEntries entries;
     ASSERT_TRUE(LoadCommonInformation(entries, folder.folder(), ui));
-    EXPECT_EQ(ui.openRequests.back().fileName, "DefaultInfo");
+    EXPECT_EQ(ui.openRequests.back().fileName, "");  // the defaults file is not one to load
     EXPECT_EQ(ui.openRequests.back().defaultExtension, "txt");
     EXPECT_EQ(entries.Edit1, "Lab B  ");
     EXPECT_EQ(entries.Edit4, "LB1");
@@ -306,6 +310,34 @@ TEST(Form1Header, CommonInformationKeepsLinesWhole) {
     EXPECT_FALSE(LoadCommonInformation(entries, folder.folder(), ui));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.contains("gone.txt"));
+}
+
+// Load takes only a common information file: a report, the defaults file
+// or a line too long for one is refused and changes nothing.
+TEST(Form1Header, CommonInformationRefusesOtherFiles) {
+    TestFolder folder;
+    const QString defaults = [&] {
+        QByteArray thirteen;
+        for (int i = 1; i <= 13; ++i) thirteen += "value" + QByteArray::number(i) + "\n";
+        return folder.write("DefaultInfo.txt", thirteen);
+    }();
+    const QString files[] = {QString(KVR_EXAMPLE "/zrt101.prn"), defaults,
+                             folder.write("long.txt", "Lab\n" + QByteArray(100, 'x') + "\n"),
+                             folder.write("report.txt", "Lab\n1;A;1\n"),
+                             folder.write("empty.txt", "")};
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        ScriptedUi ui;
+        ui.openPicks.push_back({true, {file}, 1});
+        Form1HeaderEntries entries;
+        const Form1HeaderEntries before = entries;
+        EXPECT_FALSE(LoadCommonInformation(entries, folder.folder(), ui));
+        EXPECT_EQ(HeaderControl(entries, labName), HeaderControl(before, labName));
+        EXPECT_EQ(HeaderControl(entries, labCode), HeaderControl(before, labCode));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].title, "Not a Common Information File");
+        EXPECT_TRUE(ui.messages[0].text.startsWith(QFileInfo(file).fileName()));
+    }
 }
 
 TEST(Form1Header, PrintInForm1ModeIsPrintForm1OfTheCurrentSample) {

@@ -48,11 +48,12 @@ TEST(Form2BrowseClick, ARangesFileIsShownAndItsFolderRemembered) {
     EXPECT_TRUE(browse.ui.messages.empty());
 }
 
-TEST(Form2BrowseClick, AnotherFileEmptiesTheEditAndAFailedPickChangesNothing) {
+TEST(Form2BrowseClick, AnotherFileOrAFailedPickChangesNothing) {
     Browse refused;
+    refused.entries.FileEdit = "/old/ranges.txt";
     const QString notes = refused.picked.write("notes.txt", "Lab notes\n");
     EXPECT_TRUE(refused.pick(notes));
-    EXPECT_EQ(refused.entries.FileEdit, "");
+    EXPECT_EQ(refused.entries.FileEdit, "/old/ranges.txt");
     ASSERT_EQ(refused.ui.messages.size(), 1u);
     EXPECT_EQ(refused.ui.messages[0].title, "Incorrect File Type");
     EXPECT_EQ(refused.ui.messages[0].text,

@@ -64,6 +64,7 @@ void typeInto(QTableWidget* grid, int row, int column, const QString& keys) {
 
 TEST(TicDialog, ShowsTheSampleAndWritesEveryKeystrokeBack) {
     TicDialogFixture f;
+    const TicEntries before = f.entries;
     const bool accepted = f.run([&](TTICForm& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Tentatively Identified Compound Input");
         EXPECT_EQ(dialog.findChild<QLineEdit*>("ZRTEdit")->text(), "ZRT102");
@@ -90,9 +91,9 @@ TEST(TicDialog, ShowsTheSampleAndWritesEveryKeystrokeBack) {
         EXPECT_EQ(f.entries.Col, 1);
     });
     EXPECT_FALSE(accepted);
-    // Cancel stores nothing and keeps what was typed.
+    // Cancel stores nothing and gives the grid back as it was shown.
     EXPECT_EQ(f.current().ticList->size(), 1u);
-    EXPECT_EQ(f.entries.StringGrid1[1][1], "SmithCo");
+    EXPECT_EQ(f.entries.StringGrid1, before.StringGrid1);
 }
 
 TEST(TicDialog, IncompleteRowKeepsTheDialogOpenOnNo) {
