@@ -1,21 +1,12 @@
 // A check calibration report: the pick check, the readability check, the check
-// standard's raw data file and the check records.
+// standard's raw data file and the compound lines.
 #include "forms/continuing/check_cal_report.h"
 #include "fuzz_support.h"
 #include "platform/scripted_ui.h"
 
 using namespace kvr;
 
-namespace {
-
-// The calibration the check records are matched with: analytes and surrogates.
-std::vector<CalibrationRecord> calibration() {
-    std::vector<CalibrationRecord> records(40);
-    for (size_t i = 0; i < records.size(); ++i) records[i].kind = i % 5 == 4 ? 'S' : 'A';
-    return records;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool rawFile = [] {
@@ -23,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)rawFile;
-    static const std::vector<CalibrationRecord> kCalibration = calibration();
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString path = fuzz::WriteFile("r.check", input);
 
@@ -41,9 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto report = TextReader::fromBytes(input);
     const CheckStandardHeader header = ReadCheckStandardHeader(report, fuzz::Folder());
     if (header.analysisTime) KVR_FUZZ_CHECK(header.labFileId.has_value(), *header.analysisTime);
-    const auto records = ReadCheckCalRecords(report, kCalibration);
-    KVR_FUZZ_CHECK(records.size() <= kCalibration.size(), QString::number(records.size()));
-    for (size_t i = 0; i < records.size(); ++i)
-        KVR_FUZZ_CHECK(records[i].kind == kCalibration[i].kind, records[i].name);
+    int previous = 0;
+    for (const CheckCompoundLine& line : ReadCheckCompoundLines(report)) {
+        KVR_FUZZ_CHECK(line.lineNumber > previous, QString::number(line.lineNumber));
+        KVR_FUZZ_CHECK(line.record.name == line.record.name.trimmed().toLower(), line.record.name);
+        previous = line.lineNumber;
+    }
     return 0;
 }

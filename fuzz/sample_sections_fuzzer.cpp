@@ -9,6 +9,7 @@
 #include "forms/sample/monitoring_record.h"
 #include "fuzz_support.h"
 #include "platform/conversion.h"
+#include "platform/paths.h"
 
 using namespace kvr;
 
@@ -48,7 +49,7 @@ void checkMonitoringRecord(const QString& path, const QByteArray& input) {
 
 void checkInternalStandards(const QString& path, const QByteArray& input) {
     auto report = TextReader::fromBytes(input);
-    const SampleIsValues values = ReadSampleIsSection(report);
+    const SampleIsValues values = ReadSampleIsSection(report, NamePart(path));
     ScriptedUi ui;
     bool missing = false;
     SampleRecord sample;

@@ -35,7 +35,7 @@ size_t ReadAll(const TestFolder& folder, const QString& path) {
         // a cut RF field is not a number
     }
     ReadCheckStandardHeader(report, folder.folder());
-    ReadCheckCalRecords(report, std::vector<CalibrationRecord>(5));
+    ReadCheckCompoundLines(report);
     ReadRfCriteria(report);
     return ui.messages.size();
 }
@@ -55,7 +55,7 @@ TEST(HostileReports, ChecksRefuseAndReadersEnd) {
         EXPECT_EQ(names, ExpectedNames{});
         TextReader report = *TextReader::open(path);
         EXPECT_TRUE(ReadCalibrationRecords(report, 10).empty());
-        EXPECT_TRUE(ReadCheckCalRecords(report, std::vector<CalibrationRecord>(5)).empty());
+        EXPECT_TRUE(ReadCheckCompoundLines(report).empty());
         EXPECT_GT(ReadAll(folder, path), 0u);
     }
 }

@@ -145,6 +145,10 @@ TEST(CheckCommandLine, ListsTheFlagsAndSaysSoInItsStatus) {
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.contains("Form II\tZRT101\t1,2-dichloropropane-d6\t128\t(79-124)"));
+    // Form VII against the RF criteria: a %D beyond its maximum, either side of zero.
+    EXPECT_TRUE(lines.contains("Form VII\t\tacetone\t-41.2\tmax %D 40.0"));
+    EXPECT_TRUE(lines.contains("Form VII\t\tbromomethane\t31.7\tmax %D 25.0"));
+    EXPECT_FALSE(run.out.contains("Not Checked")) << run.out.toStdString();
     QFile csv(folder.path("qc.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(csv.readAll());
@@ -152,16 +156,19 @@ TEST(CheckCommandLine, ListsTheFlagsAndSaysSoInItsStatus) {
     EXPECT_EQ(text.count("\r\n"), lines.size() + 1);
     EXPECT_TRUE(text.contains("Form II,ZRT101,\"1,2-dichloropropane-d6\",128,(79-124)\r\n"));
 
-    // Ranges wide enough for every recovery: nothing is flagged.
+    // Ranges and criteria wide enough for every value: nothing is flagged.
     const QString batch = copyExample(folder);
-    QFile ranges(folder.path("copy/recovery_ranges.txt"));
-    ASSERT_TRUE(ranges.open(QIODevice::ReadOnly));
-    QStringList rangeLines = QString::fromUtf8(ranges.readAll()).split('\n');
-    ranges.close();
-    for (qsizetype i = 2; i < rangeLines.size(); ++i)
-        if (rangeLines[i].contains(';'))
-            rangeLines[i] = rangeLines[i].section(';', 0, 0) + ";0;1000;0;1000;0;1000";
-    folder.write("copy/recovery_ranges.txt", rangeLines.join('\n').toUtf8());
+    const auto widen = [&](const QString& name, int from, const QString& limits) {
+        QFile file(folder.path("copy/" + name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        file.close();
+        for (qsizetype i = from; i < lines.size(); ++i)
+            if (lines[i].contains(';')) lines[i] = lines[i].section(';', 0, 0) + limits;
+        folder.write("copy/" + name, lines.join('\n').toUtf8());
+    };
+    widen("recovery_ranges.txt", 2, ";0;1000;0;1000;0;1000");
+    widen("rfcriteria.txt", 1, ";0;1000");
     const ProcessRun clean = kvrforms({"check", "--batch", batch});
     EXPECT_EQ(clean.status, 0) << clean.out.toStdString() << clean.err.toStdString();
     EXPECT_TRUE(clean.out.isEmpty());

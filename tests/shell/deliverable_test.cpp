@@ -132,8 +132,14 @@ TEST(QcSummary, ListsExactlyTheFlagsThePrintedFormsCarry) {
     const QcSummary summary = CheckBatch(example.state, example.ui);
     EXPECT_TRUE(summary.unread.isEmpty()) << summary.unread.join(", ").toStdString();
 
+    // Form VII prints its criteria beside the values unmarked: only the summary checks them.
     QMap<QString, QStringList> listed;
-    for (const QcFlag& flag : summary.flags) listed[flag.form] << flag.value;
+    QStringList form7;
+    for (const QcFlag& flag : summary.flags)
+        if (flag.form == "Form VII")
+            form7 << flag.item + " " + flag.value;
+        else
+            listed[flag.form] << flag.value;
     QMap<QString, QStringList> printed;
     for (const FormRow& row : FormTable()) {
         for (const RecordingCanvas& canvas : printEachDocument(row, example))
@@ -153,6 +159,8 @@ TEST(QcSummary, ListsExactlyTheFlagsThePrintedFormsCarry) {
     // Each form that flags has a flag here.
     for (const char* form : {"Form II", "Form IV", "Form V", "Form VIII"})
         EXPECT_TRUE(listed.contains(form)) << form;
+    EXPECT_TRUE(form7.contains("acetone -41.2")) << form7.join(", ").toStdString();
+    EXPECT_TRUE(form7.contains("bromomethane 31.7")) << form7.join(", ").toStdString();
 
     // Sorted by form, then by sample; each names its item and its limit.
     std::vector<QcFlag> sorted = summary.flags;

@@ -92,6 +92,18 @@ std::vector<CalibrationRecord> ReadCalibrationRecords(TextReader& report, int le
     return records;
 }
 
+std::optional<qsizetype> CompoundSectionEnd(TextReader& report) {
+    report.rewind();
+    if (!skipToCompoundSection(report)) return std::nullopt;
+    for (;;) {
+        const qsizetype start = report.position();
+        report.readLine();
+        report.readLine();
+        const QString third = report.readLine();
+        if (!third.startsWith('A') && !third.startsWith('S')) return start;
+    }
+}
+
 QString GetLevelLabel(const std::vector<CalibrationRecord>& records, int level) {
     if (records.empty() || level < 0 || level >= kMaxLevels) return {};
     QString label = records.front().levelAmount[level].trimmed();

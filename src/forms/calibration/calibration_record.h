@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/text_reader.h"
@@ -40,6 +41,10 @@ QString RoundToWhole(const QString& text);
 // is not a number throws ConversionError. A report without the compound
 // section gives no records.
 std::vector<CalibrationRecord> ReadCalibrationRecords(TextReader& report, int levelCount);
+
+// The line (from 0) where the compound blocks end: the internal standards'
+// section follows. nullopt for a report without a compound section.
+std::optional<qsizetype> CompoundSectionEnd(TextReader& report);
 
 // The amount of the level (from 0) that more than half of the records share,
 // voted by the analytes, without trailing decimal zeros: 20.000 -> 20.

@@ -1,7 +1,10 @@
 #include "forms/continuing/check_cal_report.h"
 
+#include <algorithm>
+
 #include "data/text_line.h"
 #include "forms/calibration/data_file_header.h"
+#include "forms/continuing/art_summ_entries.h"
 #include "platform/conversion.h"
 #include "platform/paths.h"
 
@@ -59,18 +62,21 @@ CheckStandardHeader ReadCheckStandardHeader(TextReader& report, const QString& r
     return result;
 }
 
-std::vector<CalibrationRecord> ReadCheckCalRecords(
-    TextReader& report, const std::vector<CalibrationRecord>& calibration) {
+std::vector<CheckCompoundLine> ReadCheckCompoundLines(TextReader& report) {
     report.rewind();
-    std::vector<CalibrationRecord> records;
+    std::vector<CheckCompoundLine> lines;
     if (!SkipPast(report, [](const QString& line) { return isCompoundHeading(line.trimmed()); }))
-        return records;
+        return lines;
     report.readLine();
-    for (const CalibrationRecord& compound : calibration) {
-        if (report.atEnd()) break;
+    while (!report.atEnd()) {
+        CheckCompoundLine line;
+        line.lineNumber = int(report.position()) + 1;
+        const QString text = report.readLine().trimmed();
+        if (text.isEmpty()) break;
+        line.text = text;
         // number;name;mean RF;x;amount;x;x;check RF;%D;area;RT
-        QString rest = DropFields(report.readLine().trimmed(), 1);
-        CalibrationRecord record;
+        QString rest = DropFields(text, 1);
+        CalibrationRecord& record = line.record;
         record.name = TextBeforeSemicolon(rest).trimmed().toLower();
         rest = DropFields(rest, 1);
         record.levelRF[0] = TextBeforeSemicolon(rest);
@@ -80,10 +86,15 @@ std::vector<CalibrationRecord> ReadCheckCalRecords(
         record.levelRF[1] = TextBeforeSemicolon(rest);
         rest = DropFields(rest, 1);
         record.levelAmount[1] = TextBeforeSemicolon(rest);
-        record.kind = compound.kind;
-        records.push_back(std::move(record));
+        line.area = FieldN(text, 10);
+        line.rt = FieldN(text, 11);
+        line.internalStandard = std::find(kInternalStandards.begin(), kInternalStandards.end(),
+                                          record.name) != kInternalStandards.end() &&
+                                record.levelRF[0].trimmed().isEmpty() &&
+                                record.levelRF[1].trimmed().isEmpty();
+        lines.push_back(std::move(line));
     }
-    return records;
+    return lines;
 }
 
 }  // namespace kvr

@@ -32,10 +32,23 @@ struct CheckStandardHeader {
 // to the report.
 CheckStandardHeader ReadCheckStandardHeader(TextReader& report, const QString& reportFolder);
 
-// One record per compound line after the heading, as many as the calibration
-// report has compounds (fewer when the report ends first); each takes its kind
-// from the calibration record at the same position.
-std::vector<CalibrationRecord> ReadCheckCalRecords(
-    TextReader& report, const std::vector<CalibrationRecord>& calibration);
+// One line of the report's compound section.
+struct CheckCompoundLine {
+    int lineNumber = 0;  // from 1, for messages
+    QString text;        // trimmed
+    // name (trimmed, lower case); slot 0 of levelRF and levelAmount: the
+    // initial mean RF and the standard's amount; slot 1: the check RF and
+    // its %D, all as read. The kind is the calibration's to give.
+    CalibrationRecord record;
+    QString area;  // field 10
+    QString rt;    // field 11
+    // An internal standard's own line: it bears one of the three names and
+    // no response factor, as no compound of the calibration does.
+    bool internalStandard = false;
+};
+
+// Every line of the compound section, from the line after the heading's
+// next up to the end of the report or a blank line.
+std::vector<CheckCompoundLine> ReadCheckCompoundLines(TextReader& report);
 
 }  // namespace kvr

@@ -3,26 +3,33 @@
 namespace kvr {
 
 FormData Form7Data(const Form7Rows& rows) {
-    // Form VII sets its criteria beside the values and flags nothing.
-    FormData data{"Form VII", {}, {}, {}};
-    for (const QString& name : {QString("COMPOUND"), QString("MEAN RF"), "RF " + rows.levelLabel,
-                                QString("MIN RF"), QString("%D"), QString("MAX %D")})
-        data.addColumn(name);
-    for (const Form7Row& row : rows.rows)
+    // The form prints its criteria beside the values and marks nothing; the
+    // table carries the checks for the QC summary.
+    FormData data{"Form VII", {}, {}, rows.notChecked};
+    data.addColumn("COMPOUND");
+    data.addColumn("MEAN RF");
+    data.addColumn("RF " + rows.levelLabel, true);
+    data.addColumn("MIN RF");
+    data.addColumn("%D", true);
+    data.addColumn("MAX %D");
+    for (const Form7Row& row : rows.rows) {
+        const QString minimum = row.hasCriterion ? "min RF " + row.minRF : QString();
+        const QString maximum = row.hasCriterion ? "max %D " + row.maxPercentD : QString();
         data.rows.push_back({{},
                              -1,
-                             {},
+                             row.name,
                              {{row.name},
                               {row.meanRF},
-                              {row.checkRF},
+                              {row.checkRF, row.checkRFFlag, minimum},
                               {row.minRF},
-                              {row.percentD},
+                              {row.percentD, row.percentDFlag, maximum},
                               {row.maxPercentD}}});
+    }
     return data;
 }
 
 FormData Form8Data(const Form8Rows& rows) {
-    FormData data{"Form VIII", {}, {}, {}};
+    FormData data{"Form VIII", {}, {}, rows.notChecked};
     data.addColumn("ZRT SAMPLE NO.");
     for (int s = 1; s <= 3; ++s) {
         data.addColumn("IS" + QString::number(s) + " AREA", true);

@@ -6,6 +6,7 @@
 #include "forms/continuing/continuing_form_data.h"
 #include "forms/continuing/form7_printer.h"
 #include "forms/continuing/rf_criteria.h"
+#include "forms/not_checked.h"
 #include "platform/paths.h"
 
 namespace kvr {
@@ -82,8 +83,7 @@ bool Form7Command(ChkCalEntries& entries, const DataFileSet& files, Form7Calibra
         checkReportNotOpened(ui);
         return false;
     }
-    const std::vector<CalibrationRecord> checkRecords = ReadCheckCalRecords(*check, compounds);
-    calibration.levels.levelLabels[0] = GetLevelLabel(checkRecords, 0);
+    const std::vector<CheckCompoundLine> checkLines = ReadCheckCompoundLines(*check);
 
     const QString criteriaPath = FindRfCriteriaFile(entries, textFolder);
     auto criteriaFile = TextReader::open(criteriaPath);
@@ -93,7 +93,10 @@ bool Form7Command(ChkCalEntries& entries, const DataFileSet& files, Form7Calibra
     }
     if (!CheckRfCriteriaFile(criteriaPath, ui)) return false;
     const Form7Rows rows =
-        MakeForm7Rows(checkRecords, ReadRfCriteria(*criteriaFile), compounds.size());
+        MakeForm7Rows(compounds, checkLines, ReadRfCriteria(*criteriaFile),
+                      {NamePart(calibPath), NamePart(checkPath), NamePart(criteriaPath)});
+    calibration.levels.levelLabels[0] = rows.levelLabel;
+    TellNotChecked("Form VII", rows.notChecked, ui);
     target.tableReady(Form7Data(rows));
 
     Page* page = target.preparePage(ui);

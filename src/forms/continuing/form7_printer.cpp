@@ -1,5 +1,9 @@
 #include "forms/continuing/form7_printer.h"
 
+#include <cmath>
+#include <optional>
+
+#include "data/name_match.h"
 #include "forms/laboratory_fields.h"
 #include "platform/conversion.h"
 #include "print/print_document.h"
@@ -54,6 +58,34 @@ QString roundedOrAsRead(const QString& text) {
     } catch (const ConversionError&) {
         return text;
     }
+}
+
+std::optional<double> numberOf(const QString& text) {
+    try {
+        return StrToFloat(text.trimmed());
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+// Flags a check RF below the minimum and a %D whose size is above the
+// maximum; a value or limit that is not a number cannot be checked. A
+// compound without a check line has been named already.
+void checkAgainstCriterion(Form7Row& row, bool measured, std::vector<NotChecked>& notChecked) {
+    const auto untold = [&](const QString& what, const QString& text, bool value) {
+        if (value && !measured) return;
+        notChecked.push_back({{}, -1, row.name, what + " '" + text + "' is not a number", value});
+    };
+    const auto checkRF = numberOf(row.checkRFAsRead);
+    const auto minRF = numberOf(row.minRF);
+    if (!checkRF) untold("the check RF", row.checkRFAsRead.trimmed(), true);
+    if (!minRF) untold("the minimum RF", row.minRF, false);
+    if (checkRF && minRF && *checkRF < *minRF) row.checkRFFlag = "*";
+    const auto percentD = numberOf(row.percentD);
+    const auto maxPercentD = numberOf(row.maxPercentD);
+    if (!percentD) untold("the %D", row.percentD.trimmed(), true);
+    if (!maxPercentD) untold("the maximum %D", row.maxPercentD, false);
+    if (percentD && maxPercentD && std::abs(*percentD) > *maxPercentD) row.percentDFlag = "*";
 }
 
 QString datePart(const QString& box) {
@@ -176,13 +208,45 @@ void drawRows(Page& page, const Form7Rows& rows, const Form7Page& layout) {
 
 }  // namespace
 
-Form7Rows MakeForm7Rows(const std::vector<CalibrationRecord>& checkRecords,
-                        const std::vector<RfCriterion>& criteria, size_t compoundCount) {
+Form7Rows MakeForm7Rows(const std::vector<CalibrationRecord>& calibration,
+                        const std::vector<CheckCompoundLine>& check,
+                        const std::vector<RfCriterion>& criteria, const Form7Sources& files) {
     Form7Rows result;
-    result.levelLabel = GetLevelLabel(checkRecords, 0);
-    const size_t count = std::min(compoundCount, checkRecords.size());
-    for (size_t i = 0; i < count; ++i) {
-        const CalibrationRecord& record = checkRecords[i];
+    QStringList calibrationNames;
+    for (const CalibrationRecord& compound : calibration) calibrationNames << compound.name;
+    std::vector<const CheckCompoundLine*> compoundLines;
+    QStringList checkNames;
+    for (const CheckCompoundLine& line : check) {
+        if (line.internalStandard) continue;
+        compoundLines.push_back(&line);
+        checkNames << line.record.name;
+    }
+    std::vector<CalibrationRecord> records;  // the check values, with the calibration's kinds
+    std::vector<bool> measured;              // the record has its own check line
+    for (const NamePair& pair : MatchByName(calibrationNames, checkNames)) {
+        CalibrationRecord record;
+        const auto line = pair.onlyRight();
+        if (line) record = compoundLines[*line]->record;
+        measured.push_back(line.has_value());
+        record.name = NameKey(pair.name);
+        if (pair.matched()) {
+            record.kind = calibration[*pair.onlyLeft()].kind;
+        } else {
+            QStringList gaps = {LeftGap(pair, files.calibration), RightGap(pair, files.check)};
+            gaps.removeAll(QString());
+            result.notChecked.push_back({{}, -1, record.name, gaps.join("; "), true});
+        }
+        records.push_back(std::move(record));
+    }
+    result.levelLabel = GetLevelLabel(records, 0);
+
+    QStringList names, criteriaNames;
+    for (const CalibrationRecord& record : records) names << record.name;
+    for (const RfCriterion& criterion : criteria) criteriaNames << criterion.name;
+    for (const NamePair& pair : MatchByName(names, criteriaNames)) {
+        if (pair.left.empty()) continue;  // criteria of compounds not calibrated here
+        const size_t k = *pair.onlyLeft();
+        const CalibrationRecord& record = records[k];
         Form7Row row;
         row.name = record.name;
         row.meanRFAsRead = record.levelRF[0];
@@ -190,10 +254,13 @@ Form7Rows MakeForm7Rows(const std::vector<CalibrationRecord>& checkRecords,
         row.checkRFAsRead = record.levelRF[1];
         row.checkRF = roundedOrAsRead(record.levelRF[1]);
         row.percentD = record.levelAmount[1];
-        if (const RfCriterion* criterion = FindRfCriterion(criteria, record.name)) {
+        if (const auto c = pair.onlyRight()) {
             row.hasCriterion = true;
-            row.minRF = criterion->minRF;
-            row.maxPercentD = criterion->maxPercentD;
+            row.minRF = criteria[*c].minRF;
+            row.maxPercentD = criteria[*c].maxPercentD;
+            checkAgainstCriterion(row, measured[k], result.notChecked);
+        } else {
+            result.notChecked.push_back({{}, -1, row.name, RightGap(pair, files.criteria), false});
         }
         result.rows.push_back(std::move(row));
     }

@@ -4,6 +4,7 @@
 #include "forms/continuing/continuing_form_data.h"
 #include "forms/continuing/form8_printer.h"
 #include "forms/continuing/form8_rows.h"
+#include "forms/not_checked.h"
 #include "platform/paths.h"
 #include "platform/text_reader.h"
 
@@ -69,6 +70,7 @@ bool Form8Command(Form8State& state, EntryDialog& dialog, PrintTarget& target, U
     if (!standardRows || state.missingSampleFile) return false;
 
     const Form8Rows rows = MakeForm8Rows(*standardRows, *files.sampleList, values);
+    TellNotChecked("Form VIII", rows.notChecked, ui);
     target.tableReady(Form8Data(rows));
     Page* page = target.preparePage(ui);
     if (!page) return false;

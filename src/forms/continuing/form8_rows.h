@@ -9,6 +9,7 @@
 #include "forms/continuing/art_summ_entries.h"
 #include "platform/text_reader.h"
 #include "platform/ui.h"
+#include "print/form_data.h"
 
 namespace kvr {
 
@@ -29,14 +30,22 @@ struct StandardIsRow {
 struct SampleIsValues {
     std::array<QString, 3> area;
     std::array<QString, 3> rt;
+    // Why a standard's values cannot be checked: not in the section, listed
+    // twice, or not numbers; empty when they can.
+    std::array<QString, 3> gap;
+    QString sectionGap;  // the report has no internal standard section
     bool operator==(const SampleIsValues&) const = default;
 };
 
 // The standard's three rows, IS1 to IS3. Mode 0 reads the check report's
 // internal standard lines (by field 2: area in field 10, RT in 11); mode 1
 // the calibration report's lines (by field 1) at the selected level's area,
-// with the RTs typed into the dialog. Every failure is reported, naming the
-// internal standard or the text, and gives nullopt.
+// with the RTs typed into the dialog. Of two lines of a standard's name the
+// one the report marks as its own is taken (mode 0: no response factor;
+// mode 1: in the section after the compound blocks); when the report does
+// not tell them apart the lines are named and nothing is taken. Every
+// failure is reported, naming the internal standard or the text, and gives
+// nullopt.
 std::optional<std::array<StandardIsRow, 3>> ReadStandardIsValues(TextReader& report,
                                                                  const QString& reportName,
                                                                  const ArtSummEntries& entries,
@@ -51,8 +60,10 @@ bool SetStandardLimits(StandardIsRow& row, const QString& standard, Ui& ui);
 std::vector<SampleIsValues> ReadSampleIsValues(const std::vector<SampleRecord>& samples, Ui& ui,
                                                bool& missing);
 
-// The values of one report's internal standard section.
-SampleIsValues ReadSampleIsSection(TextReader& report);
+// The values of one report's internal standard section, each standard's
+// line found by name (field 1, trimmed, without case) up to the section's
+// blank line. The report is named in the gaps.
+SampleIsValues ReadSampleIsSection(TextReader& report, const QString& reportName);
 
 // True when the value lies beyond a limit. Empty texts are never outside; a
 // text that does not convert counts, with those after it, as 0.
@@ -69,6 +80,7 @@ struct Form8SampleRow {
 struct Form8Rows {
     std::array<StandardIsRow, 3> standard;
     std::vector<Form8SampleRow> samples;
+    std::vector<NotChecked> notChecked;  // the samples' values that cannot be checked
     int pageTotal = 1;
 };
 

@@ -149,38 +149,45 @@ TEST(ReadCheckStandardHeader, TheRawDataFileOfLineSix) {
     }
 }
 
-TEST(ReadCheckCalRecords, SlotsFromTheCompoundLinesKindsFromTheCalibration) {
-    std::vector<CalibrationRecord> calibration(60, OfKind('A'));
-    calibration[57].kind = 'S';
-    QByteArray compounds = "  12;Benzene ;1234.6;x;50.000;y;z;1301.2;5.4;99817;8.61\n";
+TEST(ReadCheckCompoundLines, SlotsFromEveryCompoundLine) {
+    QByteArray compounds = "  12;Benzene ;1234.6;x;50.000;y;z;1301.2;5.4;99817.2;8.61\n";
     for (int i = 2; i <= 60; ++i)
         compounds += QByteArray::number(i) + ";C" + QByteArray::number(i) + ";1;;2;;;3;4\n";
+    compounds +=
+        "61;chlorobenzene-d5;;;50.000;;;;;426885;9.43\n"
+        "62;1,2-Dichlorobenzene-d4;1350.4;;5.000;;;1142.9;-15.4;57145;6.36\n";
     TextReader report = TextReader::fromBytes(CheckReport("Check Version 4.2", "X", "", compounds));
-    const auto records = ReadCheckCalRecords(report, calibration);
-    ASSERT_EQ(records.size(), 60u);
-    CalibrationRecord benzene = OfKind('A');
+    const auto lines = ReadCheckCompoundLines(report);
+    ASSERT_EQ(lines.size(), 62u);
+    CalibrationRecord benzene;
     benzene.name = "benzene";
     benzene.levelRF[0] = "1234.6";
     benzene.levelAmount[0] = "50.000";
     benzene.levelRF[1] = "1301.2";
     benzene.levelAmount[1] = "5.4";
-    EXPECT_EQ(records[0], benzene);
-    EXPECT_EQ(records[57].kind, 'S');
-    EXPECT_EQ(records[57].name, "c58");
+    EXPECT_EQ(lines[0].record, benzene);
+    EXPECT_EQ(lines[0].area, "99817.2");
+    EXPECT_EQ(lines[0].rt, "8.61");
+    EXPECT_EQ(lines[1].lineNumber, lines[0].lineNumber + 1);
+    EXPECT_EQ(lines[57].record.name, "c58");
     // The last field has no ";" after it: the text up to the next ";" is empty.
-    EXPECT_EQ(records[59].levelRF[1], "3");
-    EXPECT_EQ(records[59].levelAmount[1], "");
+    EXPECT_EQ(lines[59].record.levelRF[1], "3");
+    EXPECT_EQ(lines[59].record.levelAmount[1], "");
+    // An internal standard's own line has no response factor.
+    EXPECT_FALSE(lines[59].internalStandard);
+    EXPECT_TRUE(lines[60].internalStandard);
+    EXPECT_FALSE(lines[61].internalStandard);
 }
 
-TEST(ReadCheckCalRecords, StopsAtTheEndOfTheReport) {
-    const std::vector<CalibrationRecord> calibration(5, OfKind('A'));
+TEST(ReadCheckCompoundLines, StopsAtTheEndOfTheReportOrABlankLine) {
     const std::pair<QByteArray, size_t> cases[] = {
         {CheckReport("Check Version 4.2", "X", "", "1;A;1\n2;B;2\n"), 2},
+        {CheckReport("Check Version 4.2", "X", "", "1;A;1\n  \nEnd of report\n"), 1},
         {CheckReport("Check Version 4.2", "X", "", ""), 0},
         {"Check Version 4.2\nno heading\n1;A;1\n", 0},
     };
     for (const auto& [content, count] : cases) {
         TextReader report = TextReader::fromBytes(content);
-        EXPECT_EQ(ReadCheckCalRecords(report, calibration).size(), count);
+        EXPECT_EQ(ReadCheckCompoundLines(report).size(), count);
     }
 }

@@ -63,7 +63,10 @@ struct Form7Setup {
                                                               times[level - 1] + "\nC:\\DATA\\STD" +
                                                               QByteArray::number(level) + ".D\n");
         folder.write("ccv0510.txt", "DATA FILE\n05/11/2005 07:55\nC:\\DATA\\CCV0510.D\n");
-        entries.limitPath = folder.write("rf.txt", "RF Criteria\ncompound 1;0.500;20\n");
+        QByteArray criteria = "RF Criteria\n";
+        for (int i = 1; i <= 30; ++i)
+            criteria += "compound " + QByteArray::number(i) + ";0.500;20\n";
+        entries.limitPath = folder.write("rf.txt", criteria);
         entries.LimitEdit = "rf.txt";
         SampleRecord sample;
         for (QString& field : sample.headerFields) field = "x";
@@ -160,19 +163,20 @@ TEST(Form7Command, ReadsWithTheLevelCountOfItsOwnCalibration) {
     EXPECT_EQ(f.rowsPrinted(), 30);
 }
 
-TEST(Form7Command, PrintsOnlyTheCheckRecordsRead) {
+// Found: a check report of 27 lines for 28 compounds printed 27, said nothing.
+TEST(Form7Command, PrintsEveryCompoundAndNamesThoseTheCheckReportLacks) {
     Form7Setup f;
-    // A check report cut short after 28 of the calibration's 30 compounds.
     f.folder.write("ccv0510.check", checkReport(28));
     ASSERT_TRUE(f.print());
-    EXPECT_EQ(f.rowsPrinted(), 28);
+    EXPECT_EQ(f.rowsPrinted(), 30);
     EXPECT_NE(f.canvas.findText("Page 2 of 2"), nullptr);
-    f.folder.write("ccv0510.check", checkReport(27));
-    RecordingCanvas single;
-    FixedPrintTarget singleTarget(single, f.grid);
-    UnchangedEntryDialog dialog(nullptr, nullptr);
-    ASSERT_TRUE(Form7Command(f.entries, f.files, {f.initCal, false, f.levels}, f.header, "", dialog,
-                             singleTarget, f.ui));
-    EXPECT_EQ(single.pageCount(), 1);
-    EXPECT_NE(single.findText("Page 1 of 1"), nullptr);
+    ASSERT_FALSE(f.ui.messages.empty());
+    EXPECT_EQ(f.ui.messages[0].title, "Not Checked");
+    EXPECT_TRUE(
+        f.ui.messages[0].text.contains("compound 29: not in ccv0510.check\n"
+                                       "compound 30: not in ccv0510.check"))
+        << f.ui.messages[0].text.toStdString();
+    const auto missing = std::count_if(f.target.notChecked().begin(), f.target.notChecked().end(),
+                                       [](const NotChecked& gap) { return gap.valueMissing; });
+    EXPECT_EQ(missing, 2);
 }

@@ -31,6 +31,26 @@ std::vector<CalibrationRecord> numbered(int count, const QString& stem = "compou
     return records;
 }
 
+// The check report's lines of these records, in their order.
+std::vector<CheckCompoundLine> linesOf(const std::vector<CalibrationRecord>& records) {
+    std::vector<CheckCompoundLine> lines;
+    for (const CalibrationRecord& record : records) {
+        CheckCompoundLine line;
+        line.lineNumber = int(lines.size()) + 10;
+        line.record = record;
+        line.record.kind = ' ';
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+const Form7Sources kFiles{"ical.cal", "ccv.check", "rf.txt"};
+
+Form7Rows rowsOf(const std::vector<CalibrationRecord>& records,
+                 const std::vector<RfCriterion>& criteria) {
+    return MakeForm7Rows(records, linesOf(records), criteria, kFiles);
+}
+
 struct Printed {
     RecordingCanvas canvas;
     ScriptedUi ui;
@@ -48,8 +68,7 @@ struct Printed {
         entries.MaskEdit1 = "04/15/2009 08:05";
         entries.LabFileEdit = "vc0415a.d";
         entries.InstrEdit = "not printed";
-        ok =
-            PrintForm7(page, MakeForm7Rows(records, criteria, records.size()), header, entries, ui);
+        ok = PrintForm7(page, rowsOf(records, criteria), header, entries, ui);
     }
 
     // Texts drawn in the compound column of a page.
@@ -84,8 +103,8 @@ TEST(Form7Rows, RoundTheResponseFactorsKeepPercentDAndTakeCriteriaByName) {
         checkRecord("toluene", "2.5", "0.6", "5.4"),
         checkRecord("styrene", "", "n/a", "9"),  // a short line: kept as read
     };
-    const std::vector<RfCriterion> criteria = {{"benzene", "0.500", "20"}, {"benzene", "9", "99"}};
-    const Form7Rows rows = MakeForm7Rows(records, criteria, 3);
+    const std::vector<RfCriterion> criteria = {{"benzene", "0.500", "20"}};
+    const Form7Rows rows = rowsOf(records, criteria);
     ASSERT_EQ(rows.rows.size(), 3u);
     struct Expected {
         QString meanRF, checkRF, percentD, minRF, maxPercentD;
@@ -103,9 +122,6 @@ TEST(Form7Rows, RoundTheResponseFactorsKeepPercentDAndTakeCriteriaByName) {
         EXPECT_EQ(row.minRF, expected[i].minRF);
         EXPECT_EQ(row.maxPercentD, expected[i].maxPercentD);
     }
-    // Never more rows than the check records read, nor than the calibration's compounds.
-    EXPECT_EQ(MakeForm7Rows(records, criteria, 2).rows.size(), 2u);
-    EXPECT_EQ(MakeForm7Rows(records, criteria, 60).rows.size(), 3u);
 }
 
 TEST(Form7Printer, PlacesTheRoundedRFsByTheirUnroundedWidth) {
@@ -188,4 +204,74 @@ TEST(Form7Printer, PagesFollowTheRowsThatFit) {
         }
         EXPECT_EQ(printed.canvas.documentsEnded(), 1);
     }
+}
+
+// The check records took their kinds and their count from the calibration
+// by position: a short check report lost compounds silently, one in another
+// order paired the wrong kinds.
+TEST(Form7Rows, CheckValuesAndKindsAreMatchedToTheCalibrationByName) {
+    std::vector<CalibrationRecord> calibration = {checkRecord("s"), checkRecord("a1"),
+                                                  checkRecord("a2"), checkRecord("a3"),
+                                                  checkRecord("gone")};
+    calibration[0].kind = 'S';
+    std::vector<CalibrationRecord> check = {
+        checkRecord("A1", "10", "11", "1", "5.000"), checkRecord("a2", "20", "21", "2", "5.000"),
+        checkRecord("a3 ", "30", "31", "3", "5.000"), checkRecord("s", "40", "41", "4", "50.000"),
+        checkRecord("extra", "50", "51", "5", "5.000")};
+    const Form7Rows rows = MakeForm7Rows(calibration, linesOf(check), {}, kFiles);
+    QStringList printed;
+    for (const Form7Row& row : rows.rows)
+        printed << row.name + " " + row.meanRF + " " + row.checkRF;
+    EXPECT_EQ(printed, (QStringList{"s 40 41", "a1 10 11", "a2 20 21", "a3 30 31", "gone  ",
+                                    "extra 50 51"}));
+    // The surrogate's 50 does not vote for the standard's amount.
+    EXPECT_EQ(rows.levelLabel, "5");
+    QStringList gaps;
+    for (const NotChecked& gap : rows.notChecked)
+        if (gap.valueMissing) gaps << DescribeNotChecked(gap);
+    EXPECT_EQ(gaps, (QStringList{"gone: not in ccv.check", "extra: not in ical.cal"}));
+}
+
+// 1,2-dichlorobenzene-d4 is a monitoring compound and an internal standard:
+// the internal standard's own line (no response factor) is no compound.
+TEST(Form7Rows, InternalStandardLinesAreNoCompoundsAndTwiceIsNamed) {
+    const std::vector<CalibrationRecord> calibration = {checkRecord("1,2-dichlorobenzene-d4"),
+                                                        checkRecord("benzene")};
+    std::vector<CheckCompoundLine> check =
+        linesOf({checkRecord("chlorobenzene-d5", "", "", "", "50.000"),
+                 checkRecord("1,2-dichlorobenzene-d4", "", "", "", "50.000"),
+                 checkRecord("1,2-dichlorobenzene-d4", "1350.4", "1142.9", "-15.4"),
+                 checkRecord("benzene", "1", "1", "1"), checkRecord("Benzene", "2", "2", "2")});
+    check[0].internalStandard = check[1].internalStandard = true;
+    const Form7Rows rows = MakeForm7Rows(calibration, check, {}, kFiles);
+    ASSERT_EQ(rows.rows.size(), 2u);
+    EXPECT_EQ(rows.rows[0].checkRF, "1143");
+    EXPECT_EQ(rows.rows[1].checkRF, "");
+    ASSERT_FALSE(rows.notChecked.empty());
+    EXPECT_EQ(DescribeNotChecked(rows.notChecked[0]), "benzene: listed 2 times in ccv.check");
+}
+
+TEST(Form7Rows, TheQcSummaryChecksTheCheckRFAndPercentDAgainstTheCriteria) {
+    const std::vector<CalibrationRecord> records = {
+        checkRecord("low rf", "1", "99.6", "5"),  // below 100 as read, 100 as printed
+        checkRecord("at limits", "1", "100", "-25.0"), checkRecord("high %d", "1", "500", "-25.1"),
+        checkRecord("no number", "1", "n/a", "x"), checkRecord("no criterion", "1", "1", "99")};
+    const std::vector<RfCriterion> criteria = {{"low rf", "100", "25.0"},
+                                               {"at limits", "100", "25.0"},
+                                               {"high %d", "100", "25.0"},
+                                               {"no number", "100", "25.0"}};
+    const Form7Rows rows = rowsOf(records, criteria);
+    QStringList flags;
+    for (const Form7Row& row : rows.rows) flags << row.checkRFFlag + "|" + row.percentDFlag;
+    EXPECT_EQ(flags, (QStringList{"*|", "|", "|*", "|", "|"}));
+    QStringList gaps;
+    for (const NotChecked& gap : rows.notChecked)
+        gaps << DescribeNotChecked(gap) + (gap.valueMissing ? " (missing)" : "");
+    EXPECT_EQ(gaps, (QStringList{"no number: the check RF 'n/a' is not a number (missing)",
+                                 "no number: the %D 'x' is not a number (missing)",
+                                 "no criterion: not in rf.txt"}));
+    // The printed form marks none of them.
+    Printed printed(records, criteria);
+    ASSERT_TRUE(printed.ok);
+    EXPECT_FALSE(printed.hasText("*", 1));
 }

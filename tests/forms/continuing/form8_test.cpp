@@ -67,6 +67,43 @@ TEST(ReadStandardIsValues, CheckReportLinesFoundByTheirSecondField) {
     EXPECT_EQ((*rows)[2].areaLower, "50000");  // 49999.5, half away from zero
 }
 
+// Found: a monitoring compound of an internal standard's name standing
+// before it gave the internal standard that compound's area, and every
+// sample was flagged.
+TEST(ReadStandardIsValues, TheInternalStandardsOwnLineOfTwo) {
+    const QByteArray monitoring =
+        "4;1,2-Dichlorobenzene-d4;1350.4;;5.000;;;1142.9;-15.4;57145;6.36\n";
+    ScriptedUi ui;
+    const auto rows = readStandard(checkReport(monitoring + kStandardLines), ArtSummEntries{}, ui);
+    ASSERT_TRUE(rows) << ui.messages.at(0).text.toStdString();
+    EXPECT_EQ((*rows)[2].area, "99999");
+    EXPECT_EQ((*rows)[2].rt, "12.10");
+
+    ArtSummEntries entries;
+    entries.mode = ArtSummMode::CalibrationLevel;
+    entries.ConcCombo = QStringList{"5", "10", "20", "50", "200"};
+    entries.selectionIndex = 2;
+    entries.RTEdit1 = entries.RTEdit2 = entries.RTEdit3 = "8";
+    QByteArray calibration = FiveLevelCalibration();
+    const QByteArray firstBlock = FiveLevelBlock("Benzene", 'A');
+    calibration.replace(firstBlock, FiveLevelBlock("1,2-Dichlorobenzene-d4", 'S', 7) + firstBlock);
+    const auto levels = readStandard(calibration, entries, ui);
+    ASSERT_TRUE(levels) << ui.messages.at(0).text.toStdString();
+    EXPECT_EQ((*levels)[2].area, "3003");
+
+    // Two lines the report does not tell apart: both named, nothing taken.
+    ScriptedUi twice;
+    EXPECT_FALSE(
+        readStandard(checkReport(kStandardLines + "8;1,2-dichlorobenzene-d4;;;50;;;;;4;1\n"),
+                     ArtSummEntries{}, twice));
+    ASSERT_EQ(twice.messages.size(), 1u);
+    EXPECT_EQ(twice.messages[0].title, "Internal Standard Not Told Apart");
+    EXPECT_TRUE(
+        twice.messages[0].text.contains("line 13: 7;1,2-dichlorobenzene-d4;;;50;;;;;99999.9;12.1\n"
+                                        "line 14: 8;1,2-dichlorobenzene-d4;;;50;;;;;4;1"))
+        << twice.messages[0].text.toStdString();
+}
+
 TEST(ReadStandardIsValues, CalibrationLevelOfTheSelectedEntry) {
     ArtSummEntries entries;
     entries.mode = ArtSummMode::CalibrationLevel;
@@ -141,6 +178,7 @@ TEST(ReadStandardIsValues, EachFailureSaysWhatAndPrintsNothing) {
 }
 
 TEST(ReadSampleIsSection, AreasCutAndRtsAsWritten) {
+    const QString notIn = "not in s.prn";
     const struct {
         const char* what;
         QByteArray report;
@@ -149,17 +187,38 @@ TEST(ReadSampleIsSection, AreasCutAndRtsAsWritten) {
         {"cut, not rounded",
          IsSection("chlorobenzene-d5;123456.78;9.40\n1,4-difluorobenzene;700000;6.5\n"
                    "1,2-dichlorobenzene-d4;182004.0;12.10\n"),
-         {{"123456", "700000", "182004"}, {"9.40", "6.5", "12.10"}}},
-        {"capitals are not the names", IsSection("CHLOROBENZENE-D5;1;2\n"), {}},
-        {"a later line replaces",
+         {{"123456", "700000", "182004"}, {"9.40", "6.5", "12.10"}, {}, {}}},
+        // Names match trimmed and without case; a standard the section lacks is named.
+        {"capitals and blanks",
+         IsSection(" CHLOROBENZENE-D5 ;1;2\n1,4-Difluorobenzene;3;4\n"),
+         {{"1", "3", ""}, {"2", "4", ""}, {"", "", notIn}, {}}},
+        // Never one of two silently.
+        {"a line twice",
          IsSection("chlorobenzene-d5;1.5;2\nchlorobenzene-d5;3;4\n"),
-         {{"3", "", ""}, {"4", "", ""}}},
-        {"no section", "Quant Version 4.2\nchlorobenzene-d5;1;2\n", {}},
+         {{}, {}, {"listed 2 times in s.prn", notIn, notIn}, {}}},
+        {"no numbers",
+         IsSection("chlorobenzene-d5;n/a;9.4\n1,4-difluorobenzene;5;\n"
+                   "1,2-dichlorobenzene-d4;n/a;n/a\n"),
+         {{"n/a", "5", "n/a"},
+          {"9.4", "", "n/a"},
+          {"the area 'n/a' in s.prn is not a number", "the RT '' in s.prn is not a number",
+           "the area 'n/a' and the RT 'n/a' in s.prn are not a number"},
+          {}}},
+        {"the section ends at its blank line",
+         IsSection("chlorobenzene-d5;1;2\n\n1,4-difluorobenzene;3;4\n"),
+         {{"1", "", ""}, {"2", "", ""}, {"", notIn, notIn}, {}}},
+        {"no section",
+         "Quant Version 4.2\nchlorobenzene-d5;1;2\n",
+         {{}, {}, {}, "no internal standard section in s.prn"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TextReader report = TextReader::fromBytes(c.report);
-        EXPECT_EQ(ReadSampleIsSection(report), c.values);
+        const SampleIsValues values = ReadSampleIsSection(report, "s.prn");
+        EXPECT_EQ(values.area, c.values.area);
+        EXPECT_EQ(values.rt, c.values.rt);
+        EXPECT_EQ(values.gap, c.values.gap);
+        EXPECT_EQ(values.sectionGap, c.values.sectionGap);
     }
 }
 
@@ -344,7 +403,7 @@ TEST(Form8Readers, HostileFilesEndTheirReading) {
         TestFolder folder;
         ScriptedUi ui;
         TextReader report = TextReader::fromBytes(content);
-        ReadSampleIsSection(report);
+        ReadSampleIsSection(report, "r.prn");
         ArtSummEntries entries;
         EXPECT_FALSE(readStandard(content, entries, ui));
         entries.mode = ArtSummMode::CalibrationLevel;
@@ -366,3 +425,29 @@ TEST(Form8Readers, HostileFilesEndTheirReading) {
 }
 
 }  // namespace
+
+// A sample without its section, or with "n/a" for a value, printed blank or
+// as written and was never flagged, without a word.
+TEST(MakeForm8Rows, ValuesThatCannotBeCheckedAreListed) {
+    TestFolder folder;
+    std::vector<SampleRecord> samples(2);
+    samples[0].field(zrtSampleNo) = "VBLK01";
+    samples[0].fileName = folder.write("blank.prn", "Quant Version 4.2\n");
+    samples[1].field(zrtSampleNo) = "ZRT1";
+    samples[1].fileName = folder.write(
+        "zrt1.prn", IsSection("chlorobenzene-d5;n/a;9.4\n1,4-difluorobenzene;5;6.5\n"));
+    ScriptedUi ui;
+    bool missing = false;
+    const auto values = ReadSampleIsValues(samples, ui, missing);
+    ScriptedUi standardUi;
+    const auto standard = readStandard(checkReport(kStandardLines), ArtSummEntries{}, standardUi);
+    ASSERT_TRUE(standard);
+    const Form8Rows rows = MakeForm8Rows(*standard, samples, values);
+    QStringList listed;
+    for (const NotChecked& gap : rows.notChecked) listed << DescribeNotChecked(gap);
+    EXPECT_EQ(listed, (QStringList{"VBLK01: no internal standard section in blank.prn",
+                                   "IS1 of ZRT1: the area 'n/a' in zrt1.prn is not a number",
+                                   "IS3 of ZRT1: not in zrt1.prn"}));
+    EXPECT_EQ(rows.samples[1].values.area[0], "n/a");
+    EXPECT_FALSE(rows.samples[1].areaOutside[0]);
+}

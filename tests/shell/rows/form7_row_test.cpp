@@ -42,7 +42,7 @@ TEST(Form7Row, BatchLineRestoresSavesAndClears) {
     const QString saved = folder.path("saved.kvf");
     ASSERT_TRUE(WriteBatchFile(state, saved, ui));
     EXPECT_EQ(form7Line(saved),
-              "VSTD05001;VC0415A.D;rfcriteria.txt;MSD7;04/15/2009 08:05;04/14/2009 "
+              "VSTD05001;VC0415A.D;rfcriteria.txt;MSD7;04/15/2009 09:35;04/14/2009 "
               "08:12;04/14/2009 11:36;");
 
     ClearDataFileSet(state);
