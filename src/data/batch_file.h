@@ -88,7 +88,7 @@ QString DescribeUnsavableText(const UnsavableText& fault);
 void WriteBatch(QTextStream& out, const DataFileSet& set, const BatchDialogLines& dialogs);
 void WriteBatch(QIODevice& out, const DataFileSet& set, const BatchDialogLines& dialogs);
 
-// Checks the texts and writes the batch through a QSaveFile, so that an earlier
+// Checks the texts and writes the batch through the one writer (WholeFile), so that an earlier
 // file of that name stays whole unless the new one is complete. A refusal or a
 // failure is reported ("Batch file could not be saved: " and the reason) and
 // gives false; a refused batch writes nothing.

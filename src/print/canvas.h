@@ -25,6 +25,9 @@ class Canvas {
     virtual bool beginDocument() = 0;
     virtual void newPage() = 0;
     virtual void endDocument() = 0;
+    // Why the last document is not whole (its file could not be written);
+    // empty when it is.
+    virtual QString documentFailure() const { return {}; }
     // 1 on the first page of the current document, 0 before any document.
     virtual int pageNumber() const = 0;
 

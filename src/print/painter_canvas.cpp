@@ -1,11 +1,14 @@
 #include "print/painter_canvas.h"
 
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRawFont>
 #include <QtEndian>
+
+#include "platform/whole_file.h"
 
 namespace kvr {
 
@@ -36,6 +39,14 @@ std::unique_ptr<QPdfWriter> letterPages(std::unique_ptr<QPdfWriter> writer) {
     return writer;
 }
 
+// A PDF written to its end finishes with its "%%EOF" marker.
+bool pdfEndsWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0) return false;
+    file.seek(qMax<qint64>(0, file.size() - 32));
+    return file.readAll().contains("%%EOF");
+}
+
 }  // namespace
 
 PainterCanvas::PainterCanvas(std::unique_ptr<QPagedPaintDevice> device, QPrinter* printer)
@@ -45,6 +56,7 @@ PainterCanvas::PainterCanvas(std::unique_ptr<QPagedPaintDevice> device, QPrinter
 
 PainterCanvas::~PainterCanvas() {
     if (painter_.isActive()) painter_.end();
+    if (toFile_) printer_->setOutputFileName(toFile_->target());
 }
 
 std::unique_ptr<PainterCanvas> PainterCanvas::pdf(const QString& fileName) {
@@ -98,7 +110,21 @@ int PainterCanvas::verticalDpi() const {
 bool PainterCanvas::beginDocument() {
     if (painter_.isActive()) painter_.end();
     ended_ = false;
+    failure_.clear();
+    toFile_.reset();
+    if (printsToPdfFile()) {
+        toFile_ = std::make_unique<WholeFile>(printer_->outputFileName());
+        if (!toFile_->open()) {
+            failure_ = toFile_->failure();
+            toFile_.reset();
+            pageNumber_ = 0;
+            return false;
+        }
+        printer_->setOutputFileName(toFile_->temporaryPath());
+    }
     if (!painter_.begin(device_.get())) {
+        if (toFile_) printer_->setOutputFileName(toFile_->target());
+        toFile_.reset();
         pageNumber_ = 0;
         return false;
     }
@@ -118,7 +144,29 @@ void PainterCanvas::newPage() {
 void PainterCanvas::endDocument() {
     if (!painter_.isActive()) return;
     ended_ = painter_.end();
+    if (toFile_) ended_ = putFileInPlace(ended_);
     if (ended_ && endedCall_) endedCall_();
+}
+
+// A print to a file of the printer's own PDF engine; a preview draws through
+// another engine and writes no file.
+bool PainterCanvas::printsToPdfFile() const {
+    return printer_ && printer_->outputFormat() == QPrinter::PdfFormat &&
+           !printer_->outputFileName().isEmpty() && printer_->paintEngine() &&
+           printer_->paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+bool PainterCanvas::putFileInPlace(bool painted) {
+    const std::unique_ptr<WholeFile> file = std::move(toFile_);
+    const QString written = printer_->outputFileName();
+    printer_->setOutputFileName(file->target());
+    if (!painted)
+        file->fail("the document was not completed");
+    else if (!pdfEndsWhole(written))
+        file->fail("the PDF was not written to its end");
+    if (file->commit()) return true;
+    failure_ = file->failure();
+    return false;
 }
 
 void PainterCanvas::setOrientation(Orientation orientation) {

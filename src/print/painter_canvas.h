@@ -10,6 +10,10 @@
 
 class QPrinter;
 
+namespace kvr {
+class WholeFile;
+}
+
 #include "print/canvas.h"
 #include "print/font_measures.h"
 
@@ -18,7 +22,9 @@ namespace kvr {
 // A canvas on QPainter: a PDF file (through QPdfWriter, without the printing
 // system) or a printer of the system (through QPrinter). The painter opens at
 // beginDocument and closes at endDocument, so the file or print job exists
-// only once a document has been begun.
+// only once a document has been begun. A printer that prints to a PDF file
+// writes it through the one writer (WholeFile): the file takes the old one's
+// place only once the document has ended whole.
 class PainterCanvas : public Canvas {
   public:
     // A letter page at 1200 dpi, full page with no margins, so a grid inch
@@ -52,6 +58,7 @@ class PainterCanvas : public Canvas {
     // Whether the last document begun was ended and its painter ended without
     // error: a document cut off by an error is not whole.
     bool documentEnded() const { return ended_; }
+    QString documentFailure() const override { return failure_; }
 
     void setOrientation(Orientation orientation) override;
     Orientation orientation() const override;
@@ -82,6 +89,8 @@ class PainterCanvas : public Canvas {
     void updateFont();
     void applyPainterState();
     void applyQuarterTurn();
+    bool printsToPdfFile() const;
+    bool putFileInPlace(bool painted);
 
     std::unique_ptr<QPagedPaintDevice> device_;
     QPrinter* printer_;  // device_ when it is a printer
@@ -89,6 +98,8 @@ class PainterCanvas : public Canvas {
     QPainter painter_;
     int pageNumber_ = 0;
     bool ended_ = false;
+    QString failure_;
+    std::unique_ptr<WholeFile> toFile_;  // a printer's print to a file, while it is drawn
     bool turned_ = false;
     QPoint pen_;
     // The last text drawn, until the pen position is asked for: most texts

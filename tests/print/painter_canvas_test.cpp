@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <thread>
@@ -10,6 +12,7 @@
 
 #include "print/page_toolkit.h"
 #include "program_output.h"
+#include "small_disk.h"
 
 namespace kvr {
 namespace {
@@ -114,6 +117,49 @@ TEST(PainterCanvasTest, TimesIsLiberationSerif) {
     EXPECT_EQ(PainterCanvas::familyFor("Times"), "Liberation Serif");
     EXPECT_EQ(PainterCanvas::familyFor("Times New Roman"), "Liberation Serif");
     EXPECT_EQ(PainterCanvas::familyFor("Courier New"), "Courier New");
+}
+
+}  // namespace
+}  // namespace kvr
+
+namespace kvr {
+namespace {
+
+// A printer's print to a file, as the desktop prints without a printer of the
+// system: written whole through the one writer, or the old file kept.
+bool printPageToFile(PainterCanvas& canvas, const QString& pdf) {
+    canvas.qprinter()->setOutputFormat(QPrinter::PdfFormat);
+    canvas.qprinter()->setOutputFileName(pdf);
+    if (!canvas.beginDocument()) return false;
+    canvas.textOut(100, 100, "Form II");
+    canvas.endDocument();
+    return canvas.documentEnded();
+}
+
+TEST(PainterCanvasTest, APrintToAFileIsWholeOrLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("form2.pdf");
+    auto canvas = PainterCanvas::printer({});
+    ASSERT_TRUE(printPageToFile(*canvas, pdf)) << canvas->documentFailure().toStdString();
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"form2.pdf"});
+    EXPECT_EQ(canvas->qprinter()->outputFileName(), pdf);
+
+    SmallDisk disk(8);
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs could be mounted (needs root)";
+    QFile old(disk.path("form2.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    EXPECT_FALSE(printPageToFile(*canvas, disk.path("form2.pdf")));
+    EXPECT_TRUE(
+        canvas->documentFailure().startsWith(disk.path("form2.pdf") + " could not be written: "))
+        << canvas->documentFailure().toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+    EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"form2.pdf"});
 }
 
 }  // namespace
