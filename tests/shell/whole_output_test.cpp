@@ -74,6 +74,11 @@ TEST(WholeOutput, AFullDiskLeavesNoCutFileAndExitsOne) {
         {"print all", {"print", "all", "--batch", kBatch, "--out-dir", "%1/all"}, 64},
         {"check --csv", {"check", "--batch", kBatch, "--csv", "%1/qc.csv"}, 0},
         {"export all", {"export", "all", "--batch", kBatch, "--out-dir", "%1/csv"}, 12},
+        {"print package", {"print", "package", "--batch", kBatch, "--pdf", "%1/package.pdf"}, 64},
+        {"load --save",
+         {"load", "--blank", kExample + "/blank.prn", "--quant", kExample + "/zrt101.prn", "--save",
+          "%1/b.kvf"},
+         0},
     };
     constexpr int kDiskKb = 128;
     for (const Case& c : cases) {
@@ -92,7 +97,9 @@ TEST(WholeOutput, AFullDiskLeavesNoCutFileAndExitsOne) {
         const ProgramRun run = RunKvrForms(arguments);
 
         EXPECT_EQ(run.status, 1) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains("could not be written: No space left on device"))
+        // The message names the file and the reason.
+        EXPECT_TRUE(run.err.contains(disk.folder() + "/") &&
+                    run.err.contains("No space left on device"))
             << run.err.toStdString();
         const QStringList named = lines(run.out).filter(disk.folder());
         EXPECT_EQ(filesUnder(disk.folder()), named);
