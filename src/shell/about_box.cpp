@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "forms/dialog_keys.h"
+
 namespace kvr {
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -34,6 +36,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     OKButton = new QPushButton("Okay", this);
     OKButton->setDefault(true);
+    GiveButtonsMnemonics(this);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* panel = new QGridLayout;

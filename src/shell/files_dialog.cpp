@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "data/data_file_set.h"
+#include "forms/dialog_keys.h"
 #include "platform/command_guard.h"
 #include "shell/load_files.h"
 
@@ -95,6 +96,7 @@ TFilesDlg::TFilesDlg(AppState& state, Ui& ui, std::function<SaveOutcome()> saveB
     grid->setColumnMinimumWidth(1, 420);
     grid->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
     okButton->setDefault(true);
+    GiveButtonsMnemonics(this);
     refresh();
 }
 

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "forms/dialog_keys.h"
+
 // The topics are linked into a static library; nothing else would pull them in.
 static void initHelpTopics() {
     Q_INIT_RESOURCE(help);
@@ -52,6 +54,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     auto* back = new QPushButton("Back", this);
     auto* contents = new QPushButton("Contents", this);
+    GiveButtonsMnemonics(this);
     back->setEnabled(false);
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);

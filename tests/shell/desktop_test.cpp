@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QMap>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -253,4 +255,27 @@ TEST(HelpWindow, EscapeClosesIt) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(help.browser(), &press);
     EXPECT_FALSE(help.isVisible());
+}
+
+// Every button of every dialog has a mnemonic, and two buttons share one
+// only when they say the same ("Browse"), so that Alt goes from one to the next.
+TEST(Desktop, EveryDialogButtonHasItsOwnMnemonic) {
+    TestFolder folder;
+    AppState state(folder.folder() + "/");
+    TKVRForm window(state);
+    const QList<QDialog*> dialogs = window.findChildren<QDialog*>();
+    EXPECT_GE(dialogs.size(), 9);
+    for (const QDialog* dialog : dialogs) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        QMap<QChar, QString> captionOf;
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            const QString text = button->text();
+            const qsizetype amp = text.indexOf('&');
+            ASSERT_TRUE(amp >= 0 && amp + 1 < text.size()) << text.toStdString();
+            const QChar key = text.at(amp + 1).toLower();
+            const QString caption = QString(text).remove('&');
+            EXPECT_EQ(captionOf.value(key, caption), caption) << text.toStdString();
+            captionOf.insert(key, caption);
+        }
+    }
 }

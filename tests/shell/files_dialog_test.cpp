@@ -15,7 +15,7 @@ namespace {
 
 QPushButton* button(const QWidget& dialog, const QString& caption) {
     for (QPushButton* candidate : dialog.findChildren<QPushButton*>())
-        if (candidate->text() == caption) return candidate;
+        if (candidate->text().remove('&') == caption) return candidate;
     return nullptr;
 }
 

@@ -51,7 +51,7 @@ TEST(MainWindow, LoadFilesGivesTheWindowBackOnlyWithOk) {
     EXPECT_FALSE(window.isVisible());
 
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->text() == "OK") button->click();
+        if (button->text().remove('&') == "OK") button->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(window.isVisible());
 }

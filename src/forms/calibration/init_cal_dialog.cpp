@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
 #include "platform/command_guard.h"
 #include "platform/help_key.h"
@@ -95,6 +96,7 @@ void TInitCalInput::build() {
     connect(cancelButton_, &QPushButton::clicked, this, &TInitCalInput::reject);
     connect(helpButton, &QPushButton::clicked, this, [this] { ui_.showHelp(kHelpContext); });
     InstallHelpKey(this, kHelpContext, ui_);
+    PrepareDialogKeys(this, okButton_);
     SetHelpContext(helpButton, kHelpButtonContext);
 
     auto* buttons = new QHBoxLayout;

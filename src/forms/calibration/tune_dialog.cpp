@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
 #include "platform/help_key.h"
 
@@ -113,6 +114,7 @@ void TTuneForm::build() {
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this, [this] { ui_.showHelp(kHelpContext); });
     InstallHelpKey(this, kHelpContext, ui_);
+    PrepareDialogKeys(this, okButton, {grid_});
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

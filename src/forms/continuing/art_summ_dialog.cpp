@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
 #include "platform/command_guard.h"
 #include "platform/help_key.h"
@@ -42,6 +43,7 @@ TARTSummForm::TARTSummForm(ArtSummEntries& entries, Sources sources, Ui& ui, QWi
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     InstallHelpKey(this, kHelpContext, ui_);
     build();
+    PrepareDialogKeys(this, okButton_);
     refresh();
 }
 

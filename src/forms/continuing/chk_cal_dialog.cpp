@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
 #include "platform/command_guard.h"
 #include "platform/help_key.h"
@@ -100,6 +101,7 @@ void TChkCalForm::build() {
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this, [this] { ui_.showHelp(kHelpContext); });
     InstallHelpKey(this, kHelpContext, ui_);
+    PrepareDialogKeys(this, okButton_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

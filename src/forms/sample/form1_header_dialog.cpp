@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
 #include "platform/command_guard.h"
 #include "platform/help_key.h"
@@ -177,6 +178,8 @@ void TForm1Header::build() {
             [this] { ui_.showHelp(Form1HeaderHelpContext(entries().mode)); });
     connect(okButton_, &QPushButton::clicked, this, [this] { leave(); });
     InstallHelpKey(this, Form1HeaderHelpContext(Form1Mode::Form1), ui_);
+    // Exit stores the fields as its focus arrives: Enter is left to the controls.
+    GiveButtonsMnemonics(this);
     SetHelpContext(helpButton, kHelpButtonContext);
 
     auto* buttons = new QHBoxLayout;

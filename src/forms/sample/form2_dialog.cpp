@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
 #include "platform/command_guard.h"
 #include "platform/help_key.h"
@@ -76,6 +77,7 @@ TForm2Dlg::TForm2Dlg(Form2Entries& entries, RememberedFolders& folders, QString 
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this, [this] { ui_.showHelp(kForm2HelpContext); });
     InstallHelpKey(this, kForm2HelpContext, ui_);
+    PrepareDialogKeys(this, okButton);
 }
 
 void TForm2Dlg::showEvent(QShowEvent* event) {

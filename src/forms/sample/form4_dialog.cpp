@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
 #include "platform/help_key.h"
 
@@ -42,6 +43,7 @@ TMBSHeader::TMBSHeader(MBSHeaderEntries& entries, Ui& ui, QWidget* parent)
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     InstallHelpKey(this, kForm4HelpContext, ui);
+    PrepareDialogKeys(this, okButton);
 }
 
 void TMBSHeader::showEvent(QShowEvent* event) {

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
 #include "platform/help_key.h"
 
@@ -45,6 +46,7 @@ TTICForm::TTICForm(TicEntries& entries, const Form1HeaderEntries& header, DataFi
     : QDialog(parent), entries_(entries), header_(header), files_(files), ui_(ui) {
     build();
     InstallHelpKey(this, kHelpContext, ui_);
+    PrepareDialogKeys(this, findChild<QPushButton*>("OkButton"), {grid_});
 }
 
 void TTICForm::build() {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "forms/entry_controls.h"
@@ -135,4 +136,38 @@ TEST(TuneDialog, CancelRestoresWhatItShowed) {
     f.dialog->show();
     EXPECT_EQ(f.child<QLineEdit>("MaskEdit1")->text(), shown.MaskEdit1);
     EXPECT_EQ(f.dialog->grid()->item(9, 2)->text(), shown.StringGrid1[8]);
+}
+
+// Tab from the time box enters the abundances at the first, typed values
+// go into the cells, Tab after the last ion goes on to OK, and Enter in the
+// grid presses OK.
+TEST(TuneDialog, TheGridByKeyboard) {
+    ShownTuneForm f;
+    f.dialog = std::make_unique<TTuneForm>(f.tune, f.files, f.ui);
+    QString intoGrid;
+    std::pair<int, int> firstCell;
+    QString afterLastIon;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(f.dialog.get());
+        QTableWidget* grid = f.dialog->grid();
+        f.child<QLineEdit>("MaskEdit2")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        intoGrid = focus == grid || grid->isAncestorOf(focus) ? "grid" : focus->objectName();
+        firstCell = {grid->currentRow(), grid->currentColumn()};
+        QTest::keyClicks(QApplication::focusWidget(), "42.5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        grid->setFocus();
+        grid->setCurrentCell(kIonCount, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        afterLastIon = QApplication::focusWidget()->objectName();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        if (f.dialog->isVisible()) f.child<QPushButton>("CancelButton")->click();
+    });
+    EXPECT_TRUE(f.dialog->run());
+    EXPECT_EQ(intoGrid, "grid");
+    EXPECT_EQ(firstCell, std::make_pair(1, 2));
+    EXPECT_EQ(f.tune.StringGrid1[0], "42.5");
+    EXPECT_EQ(afterLastIon, "OkButton");
 }

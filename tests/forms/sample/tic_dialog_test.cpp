@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -137,4 +138,37 @@ TEST(TicDialog, HelpContextsOfTheTicMode) {
 
     TTICForm dialog(f.entries, f.header, f.files, f.ui);
     EXPECT_EQ(HelpContextOf(&dialog), 420);
+}
+
+// The grid by keyboard: Tab leaves it after its last cell, Enter and Alt+O
+// press OK from a cell being edited, and what was typed is kept.
+TEST(TicDialog, TabLeavesTheGridAndEnterOrAltOPressesOk) {
+    for (const bool altO : {false, true}) {
+        SCOPED_TRACE(altO);
+        TicDialogFixture f;
+        QString afterLastCell;
+        const bool accepted = f.run([&](TTICForm& dialog) {
+            QApplication::setActiveWindow(&dialog);
+            QTableWidget* grid = dialog.grid();
+            grid->setFocus();
+            grid->setCurrentCell(grid->rowCount() - 1, kTicColumnCount - 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            afterLastCell = QApplication::focusWidget()->objectName();
+            grid->setFocus();
+            grid->setCurrentCell(0, 3);
+            QWidget* editor = QApplication::focusWidget();
+            QTest::keyClicks(editor, "5");
+            if (altO) {
+                QTest::keyClick(editor, Qt::Key_O, Qt::AltModifier);
+                // A mnemonic presses its button once the press has been shown.
+                QTest::qWaitFor([&] { return !dialog.isVisible(); }, 2000);
+            } else {
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+        });
+        EXPECT_EQ(afterLastCell, "AddButton");
+        EXPECT_TRUE(accepted);
+        ASSERT_TRUE(f.current().ticList);
+        EXPECT_EQ(f.current().ticList->at(0).estimatedConc(), "5");
+    }
 }
