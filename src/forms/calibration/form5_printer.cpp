@@ -15,13 +15,13 @@ constexpr double kSampleLeft = 1.25;
 constexpr double kSampleRight = 7.25;
 
 // Header values beyond the sample's own fields.
-enum TuneValue { TuneFile = kHeaderFieldCount, TuneDate, TuneTime };
+enum TuneValue { TuneFile = kHeaderFieldCount, TuneDate, TuneTime, TuneInstrument };
 
 constexpr auto kHeaderFields =
     WithLaboratoryFields(1.525, std::to_array<LabelledFieldLayout>({
                                     {"Lab File ID:", TuneFile, 0.9, 2.075, 2.2},
                                     {"BFB Injection Date:", TuneDate, 4.8, 2.075, 1.5},
-                                    {"Instrument ID:", instrumentId, 0.9, 2.35, 2.05},
+                                    {"Instrument ID:", TuneInstrument, 0.9, 2.35, 2.05},
                                     {"BFB Injection Time:", TuneTime, 4.8, 2.35, 1.5},
                                     {"GC Column:", gcColumn, 0.9, 2.625, 1.0},
                                     {"ID:", columnId, 2.85, 2.625, 0.725},
@@ -62,6 +62,9 @@ QString headerValue(const Form5Rows& rows, int value) {
             return rows.tune.MaskEdit1;
         case TuneTime:
             return rows.tune.MaskEdit2;
+        case TuneInstrument:
+            // The dialog's box, filled from the header sample when it is shown.
+            return rows.tune.InstrEdit;
         default:
             return rows.header.field(static_cast<HeaderIndex>(value));
     }

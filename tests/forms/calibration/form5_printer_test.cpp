@@ -150,16 +150,17 @@ TEST(PrintForm5, SamplesOutsideTheTuneCarryTheTimeFlag) {
     EXPECT_EQ(printed.textsAt(1, px(5.1))[2].text, "05/10/2005");
 }
 
-TEST(PrintForm5, HeaderCarriesTheTuneAndTheHeaderSamplesInstrument) {
+// The Instrument ID box was editable but the header sample's value was printed.
+TEST(PrintForm5, HeaderCarriesTheTuneAndTheInstrumentTheDialogHolds) {
     DataFileSet files = TunedFiles(2);
     (*files.sampleList)[1].field(labName) = "Lakeside";
     (*files.sampleList)[1].field(instrumentId) = "MSD9";
     TuneEntries tune = PassingTune();
-    tune.InstrEdit = "typed over";
+    tune.InstrEdit = "MSD7 typed";
     PrintedForm5 printed(files, tune, 1);
-    for (const char* text : {"Lakeside", "MSD9", "VT0510A.D", "05/10/2005", "08:00", "BFB01"})
+    for (const char* text : {"Lakeside", "MSD7 typed", "VT0510A.D", "05/10/2005", "08:00", "BFB01"})
         EXPECT_NE(printed.onPage(1, text), nullptr) << text;
-    EXPECT_EQ(printed.onPage(1, "typed over"), nullptr);
+    EXPECT_EQ(printed.onPage(1, "MSD9"), nullptr);
     const auto* box = printed.onPage(1, "BFB01");
     EXPECT_TRUE(box->bold);
 }
