@@ -160,6 +160,7 @@ void TARTSummForm::placeButtons() {
 
 void TARTSummForm::showEvent(QShowEvent* event) {
     pendingExit_ = nullptr;
+    sampleChecked_.reset();
     RunGuarded(ui_, [this] {
         OnShow(entries_, sources_.continuing(), sources_.initCal, sources_.levels());
     });
@@ -194,7 +195,11 @@ bool TARTSummForm::runPendingExit() {
 }
 
 bool TARTSummForm::exitControl(QWidget* control) {
-    if (control == sampleEdit_) return OnSampleExit(entries_, sources_.levels(), ui_);
+    if (control == sampleEdit_) {
+        if (!OnSampleExit(entries_, sources_.levels(), ui_)) return false;
+        sampleChecked_ = entries_.SampleEdit;
+        return true;
+    }
     const ArtSummDate boxes[] = {ArtSummDate::MaskEdit1, ArtSummDate::MaskEdit2,
                                  ArtSummDate::MaskEdit3};
     for (int i = 0; i < 3; ++i)
@@ -204,6 +209,13 @@ bool TARTSummForm::exitControl(QWidget* control) {
 
 void TARTSummForm::okClicked() {
     if (!runPendingExit()) return;
+    // Enter presses OK without leaving the sample number: its check runs here.
+    if (entries_.mode == ArtSummMode::CalibrationLevel && sampleChecked_ != entries_.SampleEdit) {
+        bool passed = false;
+        RunGuarded(ui_, [&] { passed = exitControl(sampleEdit_); });
+        refresh();
+        if (!passed) return;
+    }
     bool accepted = false;
     RunGuarded(ui_, [&] { accepted = OkButtonClick(entries_, ui_); });
     refresh();

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 #include "forms/calibration/init_cal_entries.h"
 #include "forms/continuing/art_summ_entries.h"
@@ -64,6 +65,8 @@ class TARTSummForm : public QDialog, public EntryDialog {
     QPushButton* cancelButton_;
     QPushButton* helpButton_;
     QWidget* pendingExit_ = nullptr;
+    // The sample number the mode 1 check last passed, since the showing.
+    std::optional<QString> sampleChecked_;
     bool updating_ = false;
 };
 
