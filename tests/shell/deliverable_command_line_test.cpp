@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "program_run.h"
 #include "test_files.h"
@@ -227,4 +228,28 @@ TEST(DeliverableCommandLine, ASampleLeftOutIsNamedAndTheStatusSaysSo) {
     EXPECT_TRUE(check.out.split('\n').contains(
         "Form II\tZRT102\t\tNot Checked\tno volatile section in zrt102.prn"))
         << check.out.toStdString();
+}
+
+// Without its check report the example's Form VIII takes a calibration level
+// as the 12-hour standard: the calibration report carries the internal
+// standards' areas in their own section after the compounds.
+TEST(DeliverableCommandLine, TheExamplePrintsFormVIIIFromACalibrationLevel) {
+    TestFolder folder;
+    const QString batch = copyExample(folder);
+    QFile file(batch);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    file.close();
+    lines.replaceInStrings("VSTD05001", "VSTD00501");  // the 5 ug/L standard
+    ASSERT_EQ(lines.removeAll("ccv0415.check"), 1);
+    lines.insert(10, QString());
+    folder.write("copy/example.kvf", lines.join('\n').toUtf8());
+    const QString pdf = folder.path("form8.pdf");
+    const ProcessRun run = kvrforms({"print", "8", "--batch", batch, "--pdf", pdf});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(
+        text.contains(QRegularExpression("12 HOUR STD +420510 +9.43 +792036 +6.54 +221875 "
+                                         "+12.12")))
+        << text.toStdString();
 }
