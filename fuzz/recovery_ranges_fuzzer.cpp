@@ -21,13 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const ConversionError&) {
             continue;  // told to the analyst; nothing printed
         }
-        for (const RecoveryRange& range : ranges) {
+        for (const RecoveryRange& range : ranges)
             KVR_FUZZ_CHECK(!RangeText(&range).isEmpty(), range.name);
-            if (range.name.isEmpty()) continue;
-            // The first range of a name is the one found.
-            const RecoveryRange* found = FindRange(ranges, range.name);
-            KVR_FUZZ_CHECK(found && found->name.toLower() == range.name.toLower(), range.name);
-        }
     }
     return 0;
 }

@@ -15,10 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     auto file = TextReader::fromBytes(input);
     const auto criteria = ReadRfCriteria(file);
-    for (const RfCriterion& criterion : criteria) {
+    for (const RfCriterion& criterion : criteria)
         KVR_FUZZ_CHECK(criterion.name == criterion.name.trimmed().toLower(), criterion.name);
-        const RfCriterion* found = FindRfCriterion(criteria, criterion.name);
-        KVR_FUZZ_CHECK(found && found->name == criterion.name, criterion.name);
-    }
     return 0;
 }

@@ -32,10 +32,4 @@ std::vector<RfCriterion> ReadRfCriteria(TextReader& file) {
     return criteria;
 }
 
-const RfCriterion* FindRfCriterion(const std::vector<RfCriterion>& criteria, const QString& name) {
-    for (const RfCriterion& criterion : criteria)
-        if (criterion.name == name) return &criterion;
-    return nullptr;
-}
-
 }  // namespace kvr

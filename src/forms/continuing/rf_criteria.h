@@ -23,7 +23,4 @@ bool CheckRfCriteriaFile(const QString& path, Ui& ui);
 // One criterion per non-blank line after the first, in file order.
 std::vector<RfCriterion> ReadRfCriteria(TextReader& file);
 
-// The first criterion of that exact name; null when there is none.
-const RfCriterion* FindRfCriterion(const std::vector<RfCriterion>& criteria, const QString& name);
-
 }  // namespace kvr

@@ -43,14 +43,6 @@ RecoveryRanges ReadRecoveryRanges(TextReader& file, LimitKind kind) {
     return ranges;
 }
 
-const RecoveryRange* FindRange(const RecoveryRanges& ranges, const QString& compound) {
-    const QString wanted = compound.trimmed().toLower();
-    if (wanted.isEmpty()) return nullptr;
-    for (const RecoveryRange& range : ranges)
-        if (range.name.trimmed().toLower() == wanted) return &range;
-    return nullptr;
-}
-
 QString RecoveryFlag(const RecoveryRange* range, const QString& recovery) {
     if (!range) return {};
     const double value = StrToFloat(recovery);

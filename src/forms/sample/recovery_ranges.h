@@ -33,9 +33,6 @@ RangesFileCheck CheckRecoveryRangesFile(const QString& path);
 // number that does not convert throws ConversionError.
 RecoveryRanges ReadRecoveryRanges(TextReader& file, LimitKind kind);
 
-// The first range of the compound, names compared trimmed and without case.
-const RecoveryRange* FindRange(const RecoveryRanges& ranges, const QString& compound);
-
 // "*" when the recovery lies outside the compound's range; a limit itself is
 // inside. No range, no flag.
 QString RecoveryFlag(const RecoveryRange* range, const QString& recovery);

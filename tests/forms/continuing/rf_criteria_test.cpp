@@ -46,8 +46,4 @@ TEST(ReadRfCriteria, OneCriterionPerNonBlankLine) {
         {"", "", "no separator"},
     };
     EXPECT_EQ(criteria, expected);
-    ASSERT_NE(FindRfCriterion(criteria, "benzene"), nullptr);
-    EXPECT_EQ(FindRfCriterion(criteria, "benzene"), &criteria[0]);
-    EXPECT_EQ(FindRfCriterion(criteria, "Benzene"), nullptr);
-    EXPECT_EQ(FindRfCriterion({}, "benzene"), nullptr);
 }

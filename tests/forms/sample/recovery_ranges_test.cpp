@@ -68,13 +68,9 @@ TEST(RecoveryFlag, OutsideTheRangeOnlyAndLimitsAreInside) {
     EXPECT_EQ(RecoveryFlag(nullptr, "0"), "");
 }
 
-TEST(FindRange, FirstOfTheNameTrimmedWithoutCaseAndNoneForAnEmptyName) {
-    const RecoveryRanges ranges = {{"Toluene-d8", 81, 117}, {"", 0, 1}, {"TOLUENE-D8", 1, 2}};
-    ASSERT_NE(FindRange(ranges, " toluene-d8 "), nullptr);
-    EXPECT_EQ(FindRange(ranges, " toluene-d8 ")->high, 117);
-    EXPECT_EQ(FindRange(ranges, ""), nullptr);
-    EXPECT_EQ(FindRange(ranges, "benzene-d6"), nullptr);
-    EXPECT_EQ(RangeText(FindRange(ranges, "toluene-d8")), "(81-117)");
+TEST(RangeText, ShortestNumbersAndNoneWithoutARange) {
+    const RecoveryRange whole{"toluene-d8", 81, 117};
+    EXPECT_EQ(RangeText(&whole), "(81-117)");
     const RecoveryRange fractional{"x", 60.5, 140.25};
     EXPECT_EQ(RangeText(&fractional), "(60.5-140.25)");
     EXPECT_EQ(RangeText(nullptr), "");
