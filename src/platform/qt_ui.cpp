@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -39,6 +40,15 @@ int chosenFilterIndex(const QFileDialog& dialog) {
 
 }  // namespace
 
+void KeepTitleWhole(QMessageBox& box) {
+    // Room for the title bar's icon and buttons beside the title.
+    constexpr int kTitleBarRoom = 160;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QStringList QtNameFilters(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList filters;
@@ -55,22 +65,26 @@ QStringList QtNameFilters(const QString& filter) {
 
 void QtUi::showMessage(const QString& title, const QString& text, MessageIcon icon) {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent_);
+    KeepTitleWhole(box);
     box.exec();
 }
 
 void QtUi::showOkCancelMessage(const QString& title, const QString& text, MessageIcon icon) {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok | QMessageBox::Cancel, parent_);
+    KeepTitleWhole(box);
     box.exec();
 }
 
 bool QtUi::askYesNo(const QString& title, const QString& text, MessageIcon icon) {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent_);
+    KeepTitleWhole(box);
     return box.exec() == QMessageBox::Yes;
 }
 
 Answer QtUi::askYesNoCancel(const QString& title, const QString& text, MessageIcon icon) {
     QMessageBox box(boxIcon(icon), title, text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    KeepTitleWhole(box);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
         case QMessageBox::Yes:

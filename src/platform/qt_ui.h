@@ -4,6 +4,7 @@
 
 #include "platform/ui.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace kvr {
@@ -29,6 +30,10 @@ class QtUi : public Ui {
     QWidget* parent_;
     std::function<void(int)> help_;
 };
+
+// A message box at least as wide as its title needs in a title bar: the
+// window manager cuts a title wider than the box.
+void KeepTitleWhole(QMessageBox& box);
 
 // "Text (*.a)|*.a|All (*.*)|*.*" as Qt's list of name filters.
 QStringList QtNameFilters(const QString& filter);

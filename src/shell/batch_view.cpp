@@ -61,8 +61,11 @@ TBatchView::TBatchView(QWidget* parent) : QWidget(parent) {
     forms_->setObjectName("FormList");
     forms_->setToolTip("Double-click a form to print it; right-click for its CSV export.");
     forms_->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Each form on two lines, its title and whether it prints.
+    // Each form on two lines, its title and whether it prints, the second
+    // wrapped rather than cut where the list is narrow.
     forms_->setUniformRowHeights(false);
+    forms_->setWordWrap(true);
+    forms_->setTextElideMode(Qt::ElideNone);
 
     auto* left = new QSplitter(Qt::Vertical, this);
     left->addWidget(titled("Samples", samples_, left));

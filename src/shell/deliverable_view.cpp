@@ -11,6 +11,7 @@
 #include "print/painter_canvas.h"
 #include "shell/form_export.h"
 #include "shell/package.h"
+#include "shell/qc_summary_print.h"
 #include "shell/qc_summary_window.h"
 
 namespace kvr {
@@ -58,12 +59,30 @@ bool outputPackage(const RecordedPackage& package, const AppState& state, Painte
 
 }  // namespace
 
-void QcSummaryClick(const AppState& state, Ui& ui, QWidget* parent) {
+void QcSummaryClick(const AppState& state, PrinterChoice& printer, Ui& ui, QWidget* parent) {
     if (!filesSpecified(state, ui)) return;
     const QcSummary summary = quietSummary(state);
     TQCSummaryForm window(summary.flags, summary.unread, TQCSummaryForm::Purpose::Review, parent);
     InstallHelpKey(&window, kQcSummaryHelpContext, ui);
+    window.setActions([&] { ExportQcSummaryCsv(summary.flags, ui); },
+                      [&] {
+                          if (Page* page = printer.preparePage(ui, {"The QC summary", "qc-summary.pdf"}))
+                              PrintQcSummary(*page, summary.flags, summary.unread, ui);
+                      });
     window.exec();
+}
+
+void ExportQcSummaryCsv(const std::vector<QcFlag>& flags, Ui& ui) {
+    SaveFileRequest request;
+    request.filter = "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*";
+    request.defaultExtension = ".csv";
+    request.fileName = "qc-summary.csv";
+    const SaveFileResult pick = ui.pickSaveFile(request);
+    if (!pick.accepted) return;
+    QString error;
+    if (!WriteTextFile(pick.file, QcFlagsCsv(flags), error))
+        ui.showMessage("Export Error", pick.file + " could not be written: " + error,
+                       MessageIcon::Error);
 }
 
 void PrintPackageClick(const AppState& state, PrinterChoice& printer, Ui& ui, QWidget* parent,

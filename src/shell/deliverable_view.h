@@ -14,8 +14,12 @@ namespace kvr {
 
 // The desktop's deliverables, run from the main window's menus.
 
-// Reports | QC Summary: the flagged values of the batch in a window.
-void QcSummaryClick(const AppState& state, Ui& ui, QWidget* parent);
+// Reports | QC Summary: the flagged values of the batch in a window, which
+// exports them as `check --csv` writes them and prints them on the printer.
+void QcSummaryClick(const AppState& state, PrinterChoice& printer, Ui& ui, QWidget* parent);
+
+// The QC summary's rows into a CSV file the analyst picks.
+void ExportQcSummaryCsv(const std::vector<QcFlag>& flags, Ui& ui);
 
 // Forms | Print Package: the QC summary first when something is flagged,
 // then the package drawn document after document under a progress dialog

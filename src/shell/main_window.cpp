@@ -72,6 +72,11 @@ TKVRForm::TKVRForm(AppState& state, Ui& commandUi, QWidget* parent)
     // The help window, a rich-text browser, is made when help is first asked for.
     qtUi_.setHelpHandler([this](int context) {
         if (!help_) help_ = new THelpWindow(this);
+        // A modal dialog blocks every window but its own: help asked for from
+        // one becomes its window, so that it can be read while the dialog is open.
+        QWidget* owner = QApplication::activeModalWidget();
+        if (!owner) owner = this;
+        if (help_->parentWidget() != owner) help_->setParent(owner, help_->windowFlags());
         help_->showContext(context);
     });
     InstallHelpKey(this, kMainHelpContext, ui_);
@@ -224,7 +229,7 @@ void TKVRForm::buildMenu() {
     preview->setChecked(state_.printPreview);
     connect(preview, &QAction::toggled, this,
             [this](bool on) { guarded([this, on] { printPreviewClick(on); })(); });
-    reports->addAction("&QC Summary", this, guarded([this] { QcSummaryClick(state_, ui_, this); }))
+    reports->addAction("&QC Summary", this, guarded([this] { QcSummaryClick(state_, printer_, ui_, this); }))
         ->setObjectName("QCSummary1");
     bar->addAction("&Help", this, guarded([this] { help1Click(); }));
     bar->addAction("&About", this, guarded([this] { about1Click(); }));

@@ -1,5 +1,7 @@
 #include "shell/qc_summary_window.h"
 
+#include "shell/qc_summary_print.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,19 +19,7 @@ TQCSummaryForm::TQCSummaryForm(const std::vector<QcFlag>& flags, const QStringLi
     setWindowTitle("QC Summary");
     resize(720, 420);
     auto* layout = new QVBoxLayout(this);
-    const auto unchecked = std::count_if(flags.begin(), flags.end(),
-                                         [](const QcFlag& flag) { return flag.notChecked; });
-    const qsizetype flagged = qsizetype(flags.size()) - unchecked;
-    QString heading = flagged == 0 ? QString("No value of the batch is flagged.")
-                                   : QString::number(flagged) +
-                                         (flagged == 1 ? " value is" : " values are") +
-                                         " outside their limits.";
-    if (unchecked > 0)
-        heading += "\n" + QString::number(unchecked) +
-                   (unchecked == 1 ? " value is" : " values are") +
-                   " not checked: a report, ranges or criteria file lacks them.";
-    if (!unread.isEmpty()) heading += "\nNot checked (could not be read): " + unread.join(", ");
-    layout->addWidget(new QLabel(heading, this));
+    layout->addWidget(new QLabel(QcSummaryHeading(flags, unread).join('\n'), this));
 
     table_ = new QTableWidget(int(flags.size()), 5, this);
     table_->setObjectName("QCTable");
@@ -37,6 +27,9 @@ TQCSummaryForm::TQCSummaryForm(const std::vector<QcFlag>& flags, const QStringLi
         {"Form", "Sample", "Compound, Ion or Standard", "Value", "Limit"});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
+    // One line a row: a flag's texts never wrap.
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     for (int r = 0; r < int(flags.size()); ++r) {
         const QcFlag& f = flags[size_t(r)];
         const QString cells[] = {f.form, f.sample, f.item, f.value, f.limit};
@@ -47,6 +40,12 @@ TQCSummaryForm::TQCSummaryForm(const std::vector<QcFlag>& flags, const QStringLi
     layout->addWidget(table_);
 
     auto* buttons = new QDialogButtonBox(this);
+    exportButton_ = buttons->addButton("&Export CSV...", QDialogButtonBox::ActionRole);
+    exportButton_->setObjectName("ExportCsvButton");
+    printButton_ = buttons->addButton("P&rint...", QDialogButtonBox::ActionRole);
+    printButton_->setObjectName("PrintButton");
+    exportButton_->hide();
+    printButton_->hide();
     if (purpose == Purpose::BeforePackage) {
         QPushButton* print = buttons->addButton("Print Package", QDialogButtonBox::AcceptRole);
         print->setObjectName("PrintPackageButton");
@@ -57,6 +56,13 @@ TQCSummaryForm::TQCSummaryForm(const std::vector<QcFlag>& flags, const QStringLi
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+}
+
+void TQCSummaryForm::setActions(std::function<void()> exportCsv, std::function<void()> print) {
+    connect(exportButton_, &QPushButton::clicked, this, std::move(exportCsv));
+    connect(printButton_, &QPushButton::clicked, this, std::move(print));
+    exportButton_->show();
+    printButton_->show();
 }
 
 }  // namespace kvr

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 #include "print/form_data.h"
 
+class QPushButton;
 class QTableWidget;
 
 namespace kvr {
@@ -20,9 +22,13 @@ class TQCSummaryForm : public QDialog {
                    QWidget* parent = nullptr);
 
     QTableWidget* table() const { return table_; }
+    // Export CSV and Print: their buttons are shown once they are given.
+    void setActions(std::function<void()> exportCsv, std::function<void()> print);
 
   private:
     QTableWidget* table_;
+    QPushButton* exportButton_;
+    QPushButton* printButton_;
 };
 
 }  // namespace kvr

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTextBrowser>
 
@@ -105,4 +107,37 @@ TEST(MainWindow, TheHelpWindowIsMadeWhenHelpIsFirstAskedFor) {
     EXPECT_TRUE(shown->browser()->source().toString().endsWith("/10.html"));
     help->trigger();
     EXPECT_EQ(window.findChildren<THelpWindow*>().size(), 1);
+}
+
+// Help asked for from a modal dialog can be used while the dialog is open:
+// the mouse reaches its text.
+TEST(MainWindow, HelpFromAModalDialogIsUsableWhileItIsOpen) {
+    TestFolder folder;
+    AppState state(folder.folder() + "/");
+    TKVRForm window(state);
+    window.show();
+    QDialog dialog(&window);
+    int pressesReached = 0;
+    struct PressCounter : QObject {
+        int& count;
+        explicit PressCounter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseButtonPress) ++count;
+            return false;
+        }
+    } counter(pressesReached);
+    QTimer::singleShot(0, &dialog, [&] {
+        window.ui().showHelp(124);
+        auto* help = window.findChild<THelpWindow*>();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        QWidget* text = help->browser()->viewport();
+        text->installEventFilter(&counter);
+        // Through the window, as the window system delivers it: a blocked window drops it.
+        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                          text->mapTo(help, QPoint(20, 20)));
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(pressesReached, 1);
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -136,4 +137,20 @@ TEST(PrinterChoice, TheDialogIsAPrinterSelection) {
     EXPECT_FALSE(ui.runPrinterDialog(printer));
     EXPECT_EQ(title, "Select Printer");
     EXPECT_EQ(buttons, (QStringList{"&OK", "&Cancel"}));
+}
+
+// A message box is wide enough for its title beside the title bar's buttons.
+TEST(QtUiMessages, TheTitleIsNeverCut) {
+    QtUi ui;
+    int width = 0;
+    int titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        box->accept();
+    });
+    ui.showMessage("Incorrect Time Format", "OK", MessageIcon::None);
+    EXPECT_GE(width, titleWidth + 120);
 }

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include "platform/scripted_ui.h"
+#include "print/recording_canvas.h"
+#include "shell/deliverable_view.h"
+#include "shell/qc_summary_print.h"
+#include "test_files.h"
 
 using namespace kvr;
 
@@ -41,4 +48,34 @@ TEST(QcSummaryWindow, CountsTheValuesNotCheckedApartFromTheFlagged) {
     EXPECT_TRUE(
         labels.join('\n').contains("1 value is outside their limits.\n1 value is not checked"))
         << labels.join('\n').toStdString();
+}
+
+// A row is one line high; Export CSV writes the rows `check --csv` writes,
+// and Print puts them on paper, a page after another.
+TEST(QcSummaryWindow, RowsOfOneLineExportAndPrint) {
+    std::vector<QcFlag> flags;
+    for (int i = 0; i < 60; ++i)
+        flags.push_back({"Form II", "ZRT" + QString::number(100 + i), "toluene-d8", "125",
+                         "(77-121)", 2, i});
+    TQCSummaryForm review(flags, {}, TQCSummaryForm::Purpose::Review);
+    const int line = review.table()->fontMetrics().height();
+    EXPECT_LE(review.table()->rowHeight(0), line + 8);
+
+    TestFolder folder;
+    ScriptedUi ui;
+    ui.savePicks.push_back({true, folder.path("qc.csv")});
+    ExportQcSummaryCsv(flags, ui);
+    EXPECT_EQ(ui.saveRequests.back().fileName, "qc-summary.csv");
+    QFile csv(folder.path("qc.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(csv.readAll()), QcFlagsCsv(flags));
+
+    RecordingCanvas canvas;
+    PageGrid grid;
+    Page page(canvas, grid);
+    ASSERT_TRUE(PrintQcSummary(page, flags, {}, ui));
+    EXPECT_EQ(canvas.pageCount(), 2);
+    int rows = 0;
+    for (const auto& text : canvas.texts()) rows += text.text.startsWith("ZRT") ? 1 : 0;
+    EXPECT_EQ(rows, 60);
 }

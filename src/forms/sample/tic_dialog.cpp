@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "forms/dialog_keys.h"
@@ -67,8 +68,14 @@ void TTICForm::build() {
     for (const char* heading : kHeadings) headings << heading;
     grid_->setHorizontalHeaderLabels(headings);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int column = 0; column < kTicColumnCount; ++column)
-        grid_->setColumnWidth(column, kColumnWidths[column]);
+    // A column is as wide as its heading at least, whatever the font.
+    const QFontMetrics headingFont(grid_->horizontalHeader()->font());
+    int width = 2 * grid_->frameWidth() + 20;
+    for (int column = 0; column < kTicColumnCount; ++column) {
+        const int heading = headingFont.horizontalAdvance(kHeadings[column]) + 16;
+        grid_->setColumnWidth(column, std::max(kColumnWidths[column], heading));
+        width += grid_->columnWidth(column);
+    }
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -76,8 +83,6 @@ void TTICForm::build() {
     grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grid_->setTabKeyNavigation(true);
     grid_->setItemDelegate(new CellDelegate(grid_));
-    int width = 2 * grid_->frameWidth() + 20;
-    for (const int column : kColumnWidths) width += column;
     grid_->setMinimumSize(width, 16 * kRowHeight);
 
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {

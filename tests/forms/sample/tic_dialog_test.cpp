@@ -80,7 +80,14 @@ TEST(TicDialog, ShowsTheSampleAndWritesEveryKeystrokeBack) {
         }
         EXPECT_EQ(headings,
                   QStringList({"CAS NUMBER", "COMPOUND NAME", "RET.TIME", "EST.CONC.", "Q"}));
-        EXPECT_EQ(widths, (std::vector<int>{89, 201, 57, 65, 33}));
+        // At least their set widths, and never narrower than the heading.
+        const std::vector<int> least = {89, 201, 57, 65, 33};
+        const QFontMetrics headingFont(grid->horizontalHeader()->font());
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            EXPECT_GE(widths[size_t(c)], least[size_t(c)]);
+            EXPECT_GT(widths[size_t(c)], headingFont.horizontalAdvance(headings[c]) + 8)
+                << headings[c].toStdString();
+        }
         EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
         EXPECT_EQ(grid->item(0, 1)->text(), "hexane");
         EXPECT_EQ(grid->currentRow(), 0);
