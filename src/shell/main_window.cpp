@@ -83,7 +83,11 @@ TKVRForm::TKVRForm(AppState& state, Ui& commandUi, QWidget* parent)
     printer_.setDocumentNamer([this] {
         return FormDocument(startUpCheck_.form(), state_.files, state_.form1Header.currentSample);
     });
-    printer_.setAnnouncer([this](const QString& text) { statusBar()->showMessage(text); });
+    // Told in the whole status bar for a while; the batch line comes back after it.
+    printer_.setAnnouncer([this](const QString& text) {
+        constexpr int kShownMs = 20000;
+        statusBar()->showMessage(text, kShownMs);
+    });
     createDialogs();
     buildMenu();
     view_ = new TBatchView(this);
@@ -95,8 +99,7 @@ TKVRForm::TKVRForm(AppState& state, Ui& commandUi, QWidget* parent)
         guarded([this, row] { ExportFormCsvClick(*row, state_, ui_); })();
     });
     batchLabel_ = new QLabel(this);
-    // On the right: the left is for what a command tells.
-    statusBar()->addPermanentWidget(batchLabel_);
+    statusBar()->addWidget(batchLabel_, 1);
     refreshView();
 }
 
