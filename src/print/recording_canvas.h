@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "print/canvas.h"
@@ -16,7 +19,8 @@ namespace kvr {
 //   text height = em * 11 / 10, whole pixels   (91 px at 10 pt, 128 px at 14 pt)
 // Bold does not change the metrics. The default page is a letter page at
 // 600 dpi, 5100 x 6600 px, so a grid inch is 600 px both ways; landscape
-// swaps width and height.
+// swaps width and height. A canvas made over another one takes that one's
+// page, resolution and text metrics instead, and still draws nothing.
 class RecordingCanvas : public Canvas {
   public:
     struct Text {
@@ -27,12 +31,21 @@ class RecordingCanvas : public Canvas {
         bool bold = false;
         int page = 0;
         bool turned = false;  // drawn turned a quarter
+        int document = 0;     // from 1
+        // Where it stands as measured when drawn: the cell of the text
+        // without its leading and trailing blanks (of blanks alone, the whole
+        // cell), the em, the paper of its page and the spans of its runs of "_".
+        QRect box;
+        int em = 0;
+        QSize paper;
+        std::vector<std::pair<int, int>> underscores;
     };
     struct Line {
         QPoint from;
         QPoint to;
         int penWidth = 0;
         int page = 0;
+        int document = 0;
     };
     struct Op {
         enum class Kind { BeginDocument, NewPage, EndDocument, Text, Line };
@@ -41,6 +54,9 @@ class RecordingCanvas : public Canvas {
     };
 
     explicit RecordingCanvas(int pageWidth = 5100, int pageHeight = 6600, int dpi = 600);
+    // Measures with the metrics canvas, which must outlive this one and on
+    // which no document is begun.
+    explicit RecordingCanvas(Canvas& metrics);
 
     int pageWidth() const override;
     int pageHeight() const override;
@@ -65,11 +81,11 @@ class RecordingCanvas : public Canvas {
 
     void setPenWidth(int pixels) override { penWidth_ = pixels; }
     int penWidth() const override { return penWidth_; }
-    void setFontName(const QString& name) override { fontName_ = name; }
+    void setFontName(const QString& name) override;
     QString fontName() const override { return fontName_; }
-    void setFontSize(int points) override { fontSize_ = points; }
+    void setFontSize(int points) override;
     int fontSize() const override { return fontSize_; }
-    void setFontBold(bool bold) override { bold_ = bold; }
+    void setFontBold(bool bold) override;
     bool fontBold() const override { return bold_; }
 
     const std::vector<Op>& ops() const { return ops_; }
@@ -84,6 +100,10 @@ class RecordingCanvas : public Canvas {
     int pageCount() const { return pageNumber_; }
 
   private:
+    QRect boxOf(int x, int y, const QString& text) const;
+    std::vector<std::pair<int, int>> underscoresOf(int x, const QString& text) const;
+
+    Canvas* metrics_ = nullptr;
     int width_;
     int height_;
     int dpi_;
