@@ -93,14 +93,41 @@ void Page::drawHeadingFrame(double left, double top, double right, double bottom
     canvas_.setPenWidth(pen);
 }
 
+void Page::wrapWords(const QString& text, QStringList& lines, double width) const {
+    QString rest = text;
+    while (rest.size() > 1 && textWidth(rest) >= width) {
+        // The longest start that stays narrower, one character at least.
+        qsizetype low = 1, high = rest.size() - 1;
+        while (low < high) {
+            const qsizetype middle = (low + high + 1) / 2;
+            if (textWidth(rest.left(middle)) < width)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        // Rather after a blank than inside a word.
+        const qsizetype blank = rest.left(low).lastIndexOf(u' ');
+        const qsizetype cut = blank > 0 ? blank + 1 : low;
+        lines << rest.left(cut);
+        rest = rest.mid(cut);
+    }
+    lines << rest;
+}
+
 void Page::wrapText(const QString& text, QStringList& lines, double width) const {
     // Each line is measured only as far as it grows, so a long name costs
     // time in proportion to its length, not to its square.
-    const QStringList pieces = hyphenPieces(text);
+    QStringList pieces;
+    for (const QString& piece : hyphenPieces(text)) {
+        if (textWidth(piece) < width)
+            pieces << piece;
+        else
+            wrapWords(piece, pieces, width);
+    }
     qsizetype next = 0;
     while (next < pieces.size()) {
         // The first piece always goes on the line, so every round takes
-        // something and the loop ends even when a piece alone is too wide.
+        // something and the loop ends even when one character is too wide.
         QString line = pieces[next++];
         while (next < pieces.size() && textWidth(line + pieces[next]) < width)
             line += pieces[next++];

@@ -56,8 +56,12 @@ class Page {
     void drawHeadingFrame(double left, double top, double right, double bottom);
     // Appends the lines into which the text breaks after hyphens so that each
     // is narrower than the width. A piece between hyphens that is too wide by
-    // itself gets a line of its own.
+    // itself is cut after its last blank that fits, else where it fills the line.
     void wrapText(const QString& text, QStringList& lines, double width) const;
+    // Appends the lines into which the text breaks after blanks so that each
+    // is narrower than the width; a word too wide by itself is cut where it
+    // fills the line. Each line keeps the blank it broke after.
+    void wrapWords(const QString& text, QStringList& lines, double width) const;
     // "ZRT SAMPLE NO." with its box in the top right, the number in 14 pt bold.
     void drawSampleNumberBox(const QString& sampleNumber);
 

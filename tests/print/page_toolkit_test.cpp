@@ -178,21 +178,34 @@ INSTANTIATE_TEST_SUITE_P(
                  2.6,
                  {"1,2-Dibromo-3-chloropropane-1,1,2-", "trichloro-1,2,2-trifluoroethane"}},
         WrapCase{"AsWideAsWidthBreaks", "abcd-efghi", 410 / 600.0, {"abcd-", "efghi"}},
-        WrapCase{"UnbreakableAlone", kLongPiece, 2.6, {kLongPiece}},
+        // 2.6 in holds 38 characters of 41 px.
+        WrapCase{"UnbreakableAlone", kLongPiece, 2.6, {QString(38, u'x'), QString(12, u'x')}},
+        WrapCase{"UnbreakableInside",
+                 "ab-" + kLongPiece + "-cd",
+                 2.6,
+                 {"ab-", QString(38, u'x'), QString(12, u'x') + "-cd"}},
         WrapCase{
-            "UnbreakableInside", "ab-" + kLongPiece + "-cd", 2.6, {"ab-", kLongPiece + "-", "cd"}},
-        WrapCase{"TrailingHyphen", kLongPiece + "-", 2.6, {kLongPiece + "-"}}),
+            "TrailingHyphen", kLongPiece + "-", 2.6, {QString(38, u'x'), QString(12, u'x') + "-"}},
+        WrapCase{"WideWordsCutAfterABlank",
+                 "Polychlorinated dibenzo para dioxin equivalents",
+                 2.6,
+                 {"Polychlorinated dibenzo para dioxin ", "equivalents"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WrapTextTest, LinesAreNarrowerAndSpellTheName) {
     Toolkit t;
-    for (double width : {1.7, 2.6, 3.3}) {
-        QStringList lines;
-        t.page.wrapText(kLongName, lines, width);
-        EXPECT_GE(lines.size(), 2) << width;
-        EXPECT_EQ(lines.join(QString()), kLongName) << width;
-        for (const QString& line : lines)
-            EXPECT_LT(t.page.textWidth(line), width) << line.toStdString();
+    // As long as a report line lets a name be: hyphens, blanks and a word wider than any column.
+    QString longest = QString(60, u'W') + "-";
+    while (longest.size() < 1000) longest += kLongName + " equivalent ";
+    for (const QString& name : {kLongName, longest}) {
+        for (double width : {1.7, 2.6, 3.3}) {
+            QStringList lines;
+            t.page.wrapText(name, lines, width);
+            EXPECT_GE(lines.size(), 2) << width;
+            EXPECT_EQ(lines.join(QString()), name) << width;
+            for (const QString& line : lines)
+                EXPECT_LT(t.page.textWidth(line), width) << line.toStdString();
+        }
     }
 }
 
