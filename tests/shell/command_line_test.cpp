@@ -341,13 +341,18 @@ TEST(CommandLine, PrintsFormOneTicForTheSamplesWithTics) {
     ASSERT_EQ(all.status, 0) << all.err.toStdString();
     EXPECT_TRUE(QFile::exists(folder.path("out/form1tic-ZRT101.pdf")));
     EXPECT_FALSE(QFile::exists(folder.path("out/form1tic-ZRT102.pdf")));
-    // The PDF keeps the Form I texts the patches paint over, so pdftotext
-    // mixes them into the title lines: only texts outside the patches are read.
+    // The PDF holds no Form I text beneath the TIC header: its title lines
+    // read as they show.
     const QString text = pdfText(folder.path("out/form1tic-ZRT103.pdf"));
     for (const char* expected :
-         {"VOA-TIC", "VOLATILE ORGANICS ANALYSIS DATA SHEET", "TENTATIVELY IDENTIFIED COMPOUNDS",
-          "ZRT103", "Total Alkanes", "ZRT - designated Registry Number.", "QRT07.3 (5/2005)"})
+         {"1J - FORM I VOA-TIC", "VOLATILE ORGANICS ANALYSIS DATA SHEET",
+          "TENTATIVELY IDENTIFIED COMPOUNDS", "ZRT103", "Total Alkanes",
+          "ZRT - designated Registry Number.", "QRT07.3 (5/2005)", "Page 1 of 1"})
         EXPECT_TRUE(text.contains(expected)) << expected;
+    EXPECT_FALSE(text.contains("1A - FORM I VOA-1"));
+    EXPECT_EQ(text.count("VOLATILE ORGANICS ANALYSIS DATA SHEET"), 1);
+    EXPECT_EQ(text.count("Purge Volume:"), 1);
+    EXPECT_EQ(text.count("(mL)"), 1);
     EXPECT_TRUE(text.contains(QRegularExpression("2 +287-92-3 +cyclopentane +5\\.87 +4\\.1 +JN")))
         << text.toStdString();
 

@@ -36,7 +36,6 @@ constexpr auto kHeaderFields =
                                     {"Dilution Factor:", dilutionFactor, 4.8, 3.15, 1.675},
                                     {"Soil Extract Volume:", soilExtractVolume, 0.9, 3.425, 1.7},
                                     {"Soil Aliquot Volume:", soilAliquotVolume, 4.8, 3.425, 1.0},
-                                    {"Purge Volume:", purgeVolume, 0.9, 3.7, 2.05},
                                 }));
 
 struct UnitText {
@@ -45,7 +44,7 @@ struct UnitText {
 };
 
 constexpr UnitText kUnitTexts[] = {
-    {"(mm)", 3.95, 3.15}, {"(uL)", 3.95, 3.425}, {"(uL)", 7.2, 3.425}, {"(mL)", 3.95, 3.7}};
+    {"(mm)", 3.95, 3.15}, {"(uL)", 3.95, 3.425}, {"(uL)", 7.2, 3.425}};
 
 constexpr double kColumnLines[] = {0.9, 2.2, 5.0, 7.2, 7.8};
 
@@ -70,15 +69,25 @@ void drawTableHeading(Page& page, const SampleRecord& record) {
     page.drawLabelledField("Units: (ug/L or ug/kg)", record.field(concUnits), 5.1, middle + h, 0.6);
 }
 
+QStringList nameLines(const Page& page, const CompoundRow& row) {
+    QStringList lines;
+    page.wrapText(row.compoundName, lines, kNameWidth);
+    return lines;
+}
+
+// A line of type for each name line, and the space above the rule.
+double rowHeight(const Page& page, qsizetype nameLines) {
+    return nameLines * (page.charHeight() + 0.025) + 0.025;
+}
+
 // Draws one compound row with its top at y; returns the y of its bottom rule.
 double drawCompoundRow(Page& page, const CompoundRow& row, double y) {
     const double top = y + 0.025;
     page.drawText(row.casNumber, 1.0, top);
     page.drawTextRight(row.concentration, 6.3, top);
     page.drawText(row.qualifier, 7.3, top);
-    QStringList nameLines;
-    page.wrapText(row.compoundName, nameLines, kNameWidth);
-    for (const QString& line : nameLines) {
+    const QStringList lines = nameLines(page, row);
+    for (const QString& line : lines) {
         page.drawText(line, 2.3, y + 0.025);
         y += page.charHeight() + 0.025;
     }
@@ -94,16 +103,26 @@ struct TableState {
     bool finished() const { return next >= rows.size(); }
 };
 
-// The body of one page; returns the y below its last row.
+// Whether a row of that height still fits whole above the foot of the table.
+bool fits(double y, double height) {
+    return y + height <= kBodyLimit + 1e-9;
+}
+
+// The body of one page; returns the y below its last row. A row that would
+// reach below the foot of the table starts the next page, unless it is the
+// page's first.
 double drawTableBody(Page& page, TableState& table) {
     double y = kHeadingBottom;
     int rows = 0;
-    while (!table.finished() && rows < kRowsPerPage && y < kBodyLimit) {
+    while (
+        !table.finished() && rows < kRowsPerPage &&
+        (rows == 0 || fits(y, rowHeight(page, nameLines(page, table.rows[table.next]).size())))) {
         y = drawCompoundRow(page, table.rows[table.next], y);
         ++table.next;
         ++rows;
     }
-    for (; rows < kRowsPerPage && y < kBodyLimit; ++rows) {
+    // Blank rows fill out the last page; a page the names filled continues on the next.
+    for (; table.finished() && rows < kRowsPerPage && fits(y, kBlankRowHeight); ++rows) {
         y += kBlankRowHeight;
         page.drawLine(kTableLeft, y, kTableRight, y);
     }
@@ -123,16 +142,22 @@ void drawTableFoot(Page& page, double y) {
 
 }  // namespace
 
-void DrawForm1Header(Page& page, const SampleRecord& record) {
+void DrawSampleHeaderBlock(Page& page, const SampleRecord& record) {
     const double h = charHeight(page);
-    page.drawText(pageTitle(page.canvas().pageNumber()), 3.6, 0.7);
-    page.drawText("VOLATILE ORGANICS ANALYSIS DATA SHEET", 2.8, 0.85);
     page.drawLabelledFields(kHeaderFields, [&record](int field) {
         const QString& text = record.field(static_cast<HeaderIndex>(field));
         return field == dateReceived || field == dateAnalyzed ? PrintedDate(text) : text;
     });
     for (const UnitText& unit : kUnitTexts) page.drawText(unit.text, unit.x, unit.line - h);
     page.drawText("QRT07.3 (5/2005)", 6.75, 10.45);
+}
+
+void DrawForm1Header(Page& page, const SampleRecord& record) {
+    page.drawText(pageTitle(page.canvas().pageNumber()), 3.6, 0.7);
+    page.drawText(kDataSheetTitle, 2.8, 0.85);
+    DrawSampleHeaderBlock(page, record);
+    page.drawLabelledField("Purge Volume:", record.field(purgeVolume), 0.9, 3.7, 2.05);
+    page.drawText("(mL)", 3.95, 3.7 - charHeight(page));
 }
 
 std::optional<std::vector<CompoundRow>> Form1Rows(const SampleRecord& record, int samplePosition,

@@ -10,8 +10,13 @@
 
 namespace kvr {
 
-// The title line and header block of one Form I page; Form I-TIC draws it too.
+// The title line and header block of one Form I page.
 void DrawForm1Header(Page& page, const SampleRecord& record);
+// The second title line of Forms I and I-TIC, at x 2.8, y 0.85.
+inline constexpr char kDataSheetTitle[] = "VOLATILE ORGANICS ANALYSIS DATA SHEET";
+// What Form I and Form I-TIC share of it: the header fields down to the soil
+// volumes with their units, and the footer.
+void DrawSampleHeaderBlock(Page& page, const SampleRecord& record);
 
 // The compound rows of one sample as Form I prints them: the report's
 // compound table, up to the record's compound count or the first empty line.

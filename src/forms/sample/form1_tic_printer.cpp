@@ -13,6 +13,9 @@ constexpr double kTableTop = 3.9;
 constexpr double kHeadingBottom = 4.125;
 constexpr double kBodyTop = 4.1;
 constexpr double kRowPitch = 0.181;
+// Where 30 one-line rows end: wrapped names end the page sooner, never lower.
+constexpr double kBodyBottom = kBodyTop + kTicRowsPerPage * kRowPitch;
+constexpr double kNameWidth = 2.8;
 constexpr double kColumnLines[] = {0.9, 2.2, 5.2, 6.0, 7.2, 7.8};
 constexpr int kNormalSize = 10;
 constexpr int kTableSize = 8;
@@ -27,29 +30,20 @@ void drawCentred(Page& page, const QString& text, double centre, double top) {
     page.drawText(text, centre - page.textWidth(text) / 2, top);
 }
 
-// Blanks at least as wide as the given width: eight or more.
-QString blanksOf(const Page& page, double width) {
-    QString blanks(8, u' ');
-    while (page.textWidth(blanks) < width) blanks += u' ';
-    return blanks;
-}
-
-// The Form I header turned into the TIC header. Text is drawn opaque, so
-// each patch hides what the Form I header drew beneath it.
-void drawTicPatches(Page& page, const SampleRecord& record) {
+// The header: the TIC titles, the Form I fields they share, and the
+// concentration units where Form I has the purge volume, which moves right.
+void drawTicHeader(Page& page, const SampleRecord& record, int pageNumber, int pageCount) {
     const double h = charHeight(page);
     page.drawText("1J - FORM I VOA-TIC", 3.5, 0.7);
-    page.drawText("VOLATILE ORGANICS ANALYSIS DATA SHEET", 2.8, 0.85);
+    page.drawText(kDataSheetTitle, 2.8, 0.85);
     page.drawText("TENTATIVELY IDENTIFIED COMPOUNDS", 3.05, 1.0);
-    // A field's value stands 0.05 in above its label, so the Form I purge
-    // volume would show above the new label: its strip is blanked first.
-    const double purgeLineEnd = 0.9 + page.textWidth("Purge Volume:") + 0.1 + 2.05;
-    page.drawText(blanksOf(page, purgeLineEnd - 0.9), 0.9, 3.7 - h - 0.05);
+    DrawSampleHeaderBlock(page, record);
     page.drawLabelledField("Concentration Units: (ug/L or ug/kg) ", record.field(concUnits), 0.9,
                            3.7, 0.3);
-    page.drawText(blanksOf(page, page.textWidth("(mL)")), 3.95, 3.7 - h);
     page.drawLabelledField("Purge Volume:", record.field(purgeVolume), 4.8, 3.7, 1.35);
     page.drawText("(mL)", 7.2, 3.7 - h);
+    page.drawText("Page " + QString::number(pageNumber) + " of " + QString::number(pageCount), 0.9,
+                  10.45);
 }
 
 void drawTicHeading(Page& page) {
@@ -64,37 +58,66 @@ void drawTicHeading(Page& page) {
     drawCentred(page, "Q", 7.5, top);
 }
 
-void drawTicRow(Page& page, const TicRow& row, double y) {
+// Measures and draws in the table's type for the scope, then the page's type.
+class TableFont {
+  public:
+    explicit TableFont(Page& page) : canvas_(page.canvas()) { canvas_.setFontSize(kTableSize); }
+    ~TableFont() { canvas_.setFontSize(kNormalSize); }
+
+  private:
+    Canvas& canvas_;
+};
+
+// In the table's type.
+QStringList nameLines(const Page& page, const TicRow& row) {
+    QStringList lines;
+    page.wrapText(row.entry.compoundName(), lines, kNameWidth);
+    return lines;
+}
+
+// A one-line row is the pitch of the table; each further name line adds a line of type.
+double rowHeight(const Page& page, qsizetype lines) {
+    return kRowPitch + (lines - 1) * (page.charHeight() + 0.025);
+}
+
+// Draws one row with its top at y, in the table's type; returns its height.
+double drawTicRow(Page& page, const TicRow& row, double y) {
     Canvas& canvas = page.canvas();
     const double top = y + 0.04;
     canvas.setFontSize(kNormalSize);
     page.drawText(QString::number(row.number), 0.65, top);
     canvas.setFontSize(kTableSize);
     page.drawText(row.entry.casNumber(), 1.0, top);
-    page.drawText(row.entry.compoundName(), 2.3, top);
     page.drawTextRight(row.entry.retentionTime(), 5.7, top);
     drawCentred(page, row.entry.estimatedConc(), 6.6, top);
     drawCentred(page, row.entry.qualifier(), 7.5, top);
+    const QStringList lines = nameLines(page, row);
+    double lineTop = top;
+    for (const QString& line : lines) {
+        page.drawText(line, 2.3, lineTop);
+        lineTop += page.charHeight() + 0.025;
+    }
+    return rowHeight(page, lines.size());
 }
 
-// The 30 rows of one page with the page's TICs, the total alkanes row, the
-// column lines and the footnote.
-void drawTicBody(Page& page, const TicRows& rows, int pageNumber) {
+// The rows of one page, blank rows down to the table's foot, the total
+// alkanes row, the column lines and the footnote.
+void drawTicBody(Page& page, const TicRows& rows, const TicPage& layout) {
     Canvas& canvas = page.canvas();
-    std::vector<const TicRow*> onPage;
-    for (const TicRow& row : rows.rows)
-        if (row.page == pageNumber) onPage.push_back(&row);
-
-    // Each row's y from its index, so that 31 steps of 0.181 do not drift.
-    const auto rowTop = [](int r) { return kBodyTop + r * kRowPitch; };
-    for (int r = 0; r < kTicRowsPerPage; ++r) {
-        if (size_t(r) < onPage.size()) drawTicRow(page, *onPage[size_t(r)], rowTop(r));
-        page.drawLine(kTableLeft, rowTop(r + 1), kTableRight, rowTop(r + 1));
+    const TableFont font(page);
+    double y = kBodyTop;
+    size_t drawn = 0;
+    for (; drawn < layout.count; ++drawn) {
+        y += drawTicRow(page, rows.rows[layout.first + drawn], y);
+        page.drawLine(kTableLeft, y, kTableRight, y);
+    }
+    for (; drawn < size_t(kTicRowsPerPage) && y + kRowPitch <= kBodyBottom + 1e-9; ++drawn) {
+        y += kRowPitch;
+        page.drawLine(kTableLeft, y, kTableRight, y);
     }
 
-    const double y = rowTop(kTicRowsPerPage + 1);
+    y += kRowPitch;
     page.drawLine(kTableLeft, y, kTableRight, y);
-    canvas.setFontSize(kTableSize);
     const double totalTop = y - page.textHeight("I") - 0.01;
     page.drawText("Z966796", 1.0, totalTop);
     page.drawText("Total Alkanes", 2.3, totalTop);
@@ -107,18 +130,13 @@ void drawTicBody(Page& page, const TicRows& rows, int pageNumber) {
     canvas.setFontSize(kMarkSize);
     page.drawText("1", markX, y - 0.171);
     page.drawText("1", 1.0, y + 0.02);
-    canvas.setFontSize(kNormalSize);
 }
 
 }  // namespace
 
 TicRows Form1TicRows(const std::vector<TicEntry>& ticList) {
     TicRows rows;
-    for (size_t i = 0; i < ticList.size(); ++i) {
-        const int page = int(i) / kTicRowsPerPage + 1;
-        rows.rows.push_back({page, int(i) % kTicRowsPerPage + 1, ticList[i]});
-        rows.pageCount = page;
-    }
+    for (size_t i = 0; i < ticList.size(); ++i) rows.rows.push_back({int(i) + 1, ticList[i]});
     return rows;
 }
 
@@ -129,19 +147,38 @@ bool TicsEntered(const SampleRecord& record, Ui& ui) {
     return false;
 }
 
+std::vector<TicPage> LayoutTicPages(Page& page, const TicRows& rows) {
+    const TableFont font(page);
+    std::vector<TicPage> pages;
+    size_t next = 0;
+    do {
+        TicPage layout{next, 0};
+        double y = kBodyTop;
+        while (next < rows.rows.size() && layout.count < size_t(kTicRowsPerPage)) {
+            const double height = rowHeight(page, nameLines(page, rows.rows[next]).size());
+            // A row taller than the whole table still gets a page of its own.
+            if (layout.count > 0 && y + height > kBodyBottom + 1e-9) break;
+            y += height;
+            ++next;
+            ++layout.count;
+        }
+        pages.push_back(layout);
+    } while (next < rows.rows.size());
+    return pages;
+}
+
 bool PrintForm1Tic(Page& page, const SampleRecord& record, int /*position*/, Ui& ui) {
     if (!TicsEntered(record, ui)) return false;
     const TicRows rows = Form1TicRows(*record.ticList);
     page.setupPage();
-    int pageNumber = 0;
+    const std::vector<TicPage> pages = LayoutTicPages(page, rows);
+    size_t index = 0;
     return PrintDocument(page, ui, [&](Page& page) {
-        ++pageNumber;
         page.drawSampleNumberBox(record.field(zrtSampleNo));
-        DrawForm1Header(page, record);
-        drawTicPatches(page, record);
+        drawTicHeader(page, record, int(index) + 1, int(pages.size()));
         drawTicHeading(page);
-        drawTicBody(page, rows, pageNumber);
-        return pageNumber < rows.pageCount;
+        drawTicBody(page, rows, pages[index]);
+        return ++index < pages.size();
     });
 }
 

@@ -21,8 +21,7 @@ FormData Form1Data(const SampleRecord& record, int position, const std::vector<C
 
 FormData Form1TicData(const SampleRecord& record, int position, const TicRows& rows) {
     FormData data{"Form I-TIC", {}, {}, {}};
-    for (const char* name :
-         {"Sample No.", "Page", "No.", "CAS NO.", "COMPOUND", "RT", "EST. CONC.", "Q"})
+    for (const char* name : {"Sample No.", "No.", "CAS NO.", "COMPOUND", "RT", "EST. CONC.", "Q"})
         data.addColumn(name);
     const QString sample = record.field(zrtSampleNo);
     for (const TicRow& row : rows.rows) {
@@ -31,7 +30,6 @@ FormData Form1TicData(const SampleRecord& record, int position, const TicRows& r
                              position,
                              {},
                              {{sample},
-                              {QString::number(row.page)},
                               {QString::number(row.number)},
                               {e.casNumber()},
                               {e.compoundName()},

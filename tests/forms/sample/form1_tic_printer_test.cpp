@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -95,36 +96,54 @@ TEST(PrintForm1Tic, NoTicsPrintsNothing) {
     EXPECT_EQ(print.ui.messages[0].text, "There are no TIC compounds listed\nfor this sample.");
 }
 
-TEST(PrintForm1Tic, PatchesHideTheFormITextsBeneathThem) {
+// The TIC header is drawn as it shows: no Form I text lies hidden beneath
+// another, so a search or a copy of the PDF finds only what the page shows.
+TEST(PrintForm1Tic, TheHeaderHoldsOnlyTheTextsItShows) {
     TicPrint print(numberedTics(31));
     ASSERT_TRUE(print.ok);
-    // The Form I title, its second line drawn again, the Form I purge volume
-    // label, its value and its "(mL)"; nothing else.
-    const std::multiset<QString> page1 = {"1A - FORM I VOA-1",
-                                          "VOLATILE ORGANICS ANALYSIS DATA SHEET",
-                                          "Purge Volume:", "25", "(mL)"};
-    EXPECT_EQ(print.hiddenTexts(1), page1);
-    std::multiset<QString> page2 = page1;
-    page2.erase("1A - FORM I VOA-1");
-    page2.insert("1B - FORM I VOA-2");
-    EXPECT_EQ(print.hiddenTexts(2), page2);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(print.hiddenTexts(page), std::multiset<QString>{});
+        std::multiset<QString> texts;
+        for (const auto& text : print.canvas.textsOnPage(page)) texts.insert(text.text);
+        EXPECT_EQ(texts.count("VOLATILE ORGANICS ANALYSIS DATA SHEET"), 1u);
+        EXPECT_EQ(texts.count("Purge Volume:"), 1u);
+        EXPECT_EQ(texts.count("(mL)"), 1u);
+        EXPECT_EQ(texts.count("1J - FORM I VOA-TIC"), 1u);
+        for (const QString& text : texts)
+            EXPECT_FALSE(text.contains(QRegularExpression("FORM I VOA-\\d"))) << text.toStdString();
+        for (const QString& text : texts) EXPECT_FALSE(text.trimmed().isEmpty());
+    }
 
     const auto* title = print.canvas.findText("1J - FORM I VOA-TIC");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->at, QPoint(px(3.5), px(0.7)));
+    EXPECT_EQ(print.canvas.findText("VOLATILE ORGANICS ANALYSIS DATA SHEET")->at,
+              QPoint(px(2.8), px(0.85)));
     EXPECT_EQ(print.canvas.findText("TENTATIVELY IDENTIFIED COMPOUNDS")->at,
               QPoint(px(3.05), px(1.0)));
     // The units stand on the purge volume's line, the purge volume moves right.
     const int labelTop = px(3.7 - 83.0 / 600);
-    EXPECT_EQ(print.canvas.findText("Concentration Units: (ug/L or ug/kg) ")->at,
-              QPoint(px(0.9), labelTop));
+    const QString unitsLabel = "Concentration Units: (ug/L or ug/kg) ";
+    EXPECT_EQ(print.canvas.findText(unitsLabel)->at, QPoint(px(0.9), labelTop));
     const auto* units = print.canvas.findText("ug/kg");
     ASSERT_NE(units, nullptr);
     EXPECT_EQ(units->at.y(), px(3.7 - 83.0 / 600 - 0.05));
-    EXPECT_EQ(print.canvas.findText("Purge Volume:", 1)->at, QPoint(px(4.8), labelTop));
-    EXPECT_EQ(print.canvas.findText("(mL)", 1)->at, QPoint(px(7.2), labelTop));
+    EXPECT_EQ(print.canvas.findText("Purge Volume:")->at, QPoint(px(4.8), labelTop));
+    EXPECT_EQ(print.canvas.findText("(mL)")->at, QPoint(px(7.2), labelTop));
     EXPECT_NE(print.canvas.findText("QRT07.3 (5/2005)"), nullptr);
     EXPECT_EQ(print.canvas.findText("ZRT103")->fontSize, 14);
+
+    // On the line 3.7 only the two underlines of the TIC header: the units'
+    // 0.3 inch after its label and the purge volume's 1.35 inch.
+    std::vector<std::pair<int, int>> underlines;
+    for (const auto& line : print.canvas.lines())
+        if (line.page == 1 && line.from.y() == px(3.7) && line.to.y() == px(3.7))
+            underlines.emplace_back(line.from.x(), line.to.x());
+    const int unitsStart = px(0.9) + int(unitsLabel.size()) * 41 + px(0.1);
+    const int purgeStart = px(4.8) + 13 * 41 + px(0.1);
+    EXPECT_EQ(underlines, (std::vector<std::pair<int, int>>{{unitsStart, unitsStart + px(0.3)},
+                                                            {purgeStart, purgeStart + px(1.35)}}));
 }
 
 TEST(PrintForm1Tic, ThirtyRowsAPageWithTheTotalAlkanesRowOnEach) {
@@ -148,12 +167,19 @@ TEST(PrintForm1Tic, ThirtyRowsAPageWithTheTotalAlkanesRowOnEach) {
             // The heading "CAS NO.", the page's TICs, "Z966796" and the footnote mark "1".
             ASSERT_EQ(int(cas.size()), rows + 3);
             for (int r = 0; r < rows; ++r) {
-                EXPECT_EQ(numbers[size_t(r)].text, QString::number(r + 1));
+                // Numbered on across pages, so that the pages go back in order.
+                EXPECT_EQ(numbers[size_t(r)].text, QString::number(first + r));
                 EXPECT_EQ(cas[size_t(r) + 1].text, "CAS" + QString::number(first + r));
                 EXPECT_EQ(cas[size_t(r) + 1].at.y(), px(4.1 + 0.181 * r + 0.04));
             }
             first += rows;
             EXPECT_EQ(print.tableRules(page), 31);
+            const QString pageLine =
+                "Page " + QString::number(page) + " of " + QString::number(c.rowsOnPage.size());
+            const auto texts = print.canvas.textsOnPage(page);
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
+                return t.text == pageLine && t.at == QPoint(px(0.9), px(10.45));
+            })) << pageLine.toStdString();
             for (const char* text : {"Z966796", "Total Alkanes", "N/A"}) {
                 const auto texts = print.canvas.textsOnPage(page);
                 EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
@@ -231,4 +257,46 @@ TEST(PrintForm1Tic, NoTicsIsToldBeforeThePrinterIsAskedFor) {
     EXPECT_EQ(target.asked, 0);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "TIC Compounds Not Entered");
+}
+
+// A name wider than its column wraps as Form I's names do: the row grows by a
+// line for each further line and the page ends sooner, above the foot where
+// 30 one-line rows end.
+TEST(PrintForm1Tic, LongNamesWrapInTheirColumn) {
+    // 65 characters of 33 px at 8 points: two lines in the 2.8 inch column.
+    const QString name = "cyclohexane, 1,2,3-trimethyl-, (1.alpha.,2.beta.,3.alpha.)-isomer";
+    std::vector<TicEntry> tics = numberedTics(30);
+    for (TicEntry& tic : tics) tic.cells[1] = name;
+    TicPrint print(tics);
+    ASSERT_TRUE(print.ok);
+
+    const double line = 73 / 600.0 + 0.025;  // a line of 8-point type
+    std::vector<RecordingCanvas::Text> nameLines;
+    for (const auto& text : print.canvas.textsOnPage(1))
+        if (text.at.x() == px(2.3) && text.fontSize == 8 && text.text != "Total Alkanes")
+            nameLines.push_back(text);
+    ASSERT_GE(nameLines.size(), 2u);
+    EXPECT_EQ(nameLines[0].text, "cyclohexane, 1,2,3-trimethyl-");
+    QString spelled;
+    for (const auto& text : nameLines) {
+        EXPECT_LT(int(text.text.size()) * 33, px(2.8)) << text.text.toStdString();
+        if (text.at.y() < px(4.1 + 0.181 + line)) spelled += text.text;
+    }
+    EXPECT_EQ(spelled, name);
+    EXPECT_EQ(nameLines[1].at.y(), px(4.14 + line));
+
+    // Two lines a row: 0.181 + 0.147 inch, so 16 rows fill the table above 9.53.
+    const double rowHeight = 0.181 + line;
+    const int rowsOnPage1 = int((30 * 0.181) / rowHeight);
+    EXPECT_EQ(int(print.textsAt(1, px(0.65)).size()), rowsOnPage1);
+    ASSERT_EQ(print.canvas.pageCount(), 2);
+    const auto page2 = print.textsAt(2, px(0.65));
+    ASSERT_FALSE(page2.empty());
+    EXPECT_EQ(page2.front().text, QString::number(rowsOnPage1 + 1));
+    EXPECT_EQ(int(page2.size()), 30 - rowsOnPage1);
+    EXPECT_NE(print.canvas.findText("Page 2 of 2"), nullptr);
+    // The table's foot stays above where 30 one-line rows end.
+    for (const auto& column : print.canvas.lines())
+        if (column.from.x() == column.to.x() && column.from.x() == px(5.2))
+            EXPECT_LE(column.to.y(), px(4.1 + 31 * 0.181));
 }
