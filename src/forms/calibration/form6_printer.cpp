@@ -29,7 +29,8 @@ constexpr double kLandscapeRaise = 0.4;
 constexpr double kTableLeft = 0.9;
 constexpr double kColumnStep = 0.6;
 constexpr double kFirstRfHeading = 3.425;
-constexpr double kNameWidth = 2.5;
+// Names are wrapped to their column, from x 1.0 to the rule at 3.4.
+constexpr double kNameWidth = 2.3;
 constexpr double kBlankRowHeight = 0.206;
 constexpr int kRowFontSize = 8;
 
@@ -55,6 +56,7 @@ struct Variant {
     double meanHeading, meanBarRight, rsdHeading;
     double pageLine, footerX;
     const char* footer;
+    double centre;  // of the page across: the titles are centred on it
 };
 
 const Variant kPortrait{
@@ -62,7 +64,8 @@ const Variant kPortrait{
     0,    3.0,   3.46, 3.52,
     3.49, 3.71,  1.3,  {{{3.18, 3.19}, {5.41, 3.19}, {1.0, 3.39}, {3.18, 3.39}, {5.41, 3.39}}},
     6.9,  7.5,   6.5,  6.675,
-    7.1,  10.45, 6.75, "QRT07.3 (5/2005)"};
+    7.1,  10.45, 6.75, "QRT07.3 (5/2005)",
+    4.25};
 
 const Variant kLandscape{10,
                          26,
@@ -74,7 +77,8 @@ const Variant kLandscape{10,
                          3.12,
                          3.07,
                          3.31,
-                         1.1,
+                         // Each underline ends before the next field's label.
+                         0.9,
                          {{{1.9, 2.79},
                            {3.6, 2.79},
                            {5.3, 2.79},
@@ -85,14 +89,16 @@ const Variant kLandscape{10,
                            {5.3, 2.99},
                            {7.0, 2.99},
                            {8.8, 2.99}}},
-                         9.8,
+                         // 0.1 inch inside the mean column's rule, as in every level column.
+                         9.9,
                          10.4,
                          9.6,
                          9.75,
                          10.1,
                          8.15,
                          8.0,
-                         "modification of QRT07.3 (5/2005)"};
+                         "modification of QRT07.3 (5/2005)",
+                         5.5};
 
 const Variant& variantOf(const Form6Table& form) {
     return form.landscape ? kLandscape : kPortrait;
@@ -132,8 +138,8 @@ void drawHeader(Page& page, const Form6Table& form, const SampleRecord& header, 
     const int pageNumber = page.canvas().pageNumber();
     const QString number = "6" + QString(QChar('A' + pageNumber - 1)) + " - FORM VI VOA-" +
                            QString::number(pageNumber);
-    page.drawText(number, 4.25 - page.textWidth("6A - FORM VI VOA-1") / 2, 0.7 - v.raise);
-    drawCentred(page, "VOLATILE ORGANICS INITIAL CALIBRATION DATA", 4.25, 0.85 - v.raise);
+    page.drawText(number, v.centre - page.textWidth("6A - FORM VI VOA-1") / 2, 0.7 - v.raise);
+    drawCentred(page, "VOLATILE ORGANICS INITIAL CALIBRATION DATA", v.centre, 0.85 - v.raise);
 
     std::vector<LabelledFieldLayout> fields(std::begin(kHeaderFields), std::end(kHeaderFields));
     for (LabelledFieldLayout& field : fields) field.y -= v.raise;
@@ -197,13 +203,22 @@ double rowHeight(const Page& page, const Form6Compound& row, QStringList* nameLi
     return lines.size() * (page.charHeight() + 0.025) + 0.025;
 }
 
-// How many rows from first fit on one page; at least one.
+// Whether a row of that height still fits whole above the bottom limit.
+bool fits(const Variant& v, double y, double height) {
+    return y + height <= v.bottomLimit + 1e-9;
+}
+
+// How many rows from first fit whole on one page; at least one.
 int rowsThatFit(const Page& page, const Form6Table& form, size_t first) {
     const Variant& v = variantOf(form);
     double y = v.headingBottom;
     int count = 0;
-    while (first + size_t(count) < form.rows.size() && count < v.rowLimit && y < v.bottomLimit)
-        y += rowHeight(page, form.rows[first + size_t(count++)]);
+    while (first + size_t(count) < form.rows.size() && count < v.rowLimit) {
+        const double height = rowHeight(page, form.rows[first + size_t(count)]);
+        if (count > 0 && !fits(v, y, height)) break;
+        y += height;
+        ++count;
+    }
     return count;
 }
 
@@ -241,7 +256,9 @@ double drawRows(Page& page, const Form6Table& form, size_t first, int count) {
         y += 0.025;
         page.drawLine(kTableLeft, y, v.right, y);
     }
-    for (int rows = count; rows < v.rowLimit && y < v.bottomLimit; ++rows) {
+    // Blank rows fill out the last page; a page the names filled continues on the next.
+    const bool last = first + size_t(count) == form.rows.size();
+    for (int rows = count; last && rows < v.rowLimit && fits(v, y, kBlankRowHeight); ++rows) {
         y += kBlankRowHeight;
         page.drawLine(kTableLeft, y, v.right, y);
     }

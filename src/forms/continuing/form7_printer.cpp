@@ -194,12 +194,19 @@ double drawRow(Page& page, const Form7Row& row, double y) {
     return y;
 }
 
+// Whether a row ending at that y stays whole above the foot of the table.
+bool fits(double bottom) {
+    return bottom <= kBodyLimit + 1e-9;
+}
+
 void drawRows(Page& page, const Form7Rows& rows, const Form7Page& layout) {
     double y = kHeadingBottom;
     size_t count = 0;
     for (; count < layout.rowCount; ++count)
         y = drawRow(page, rows.rows[layout.firstRow + count], y);
-    for (; count < kRowsPerPage && y < kBodyLimit; ++count) {
+    // Blank rows fill out the last page; a page the names filled continues on the next.
+    const bool last = layout.firstRow + layout.rowCount == rows.rows.size();
+    for (; last && count < kRowsPerPage && fits(y + kBlankRowHeight); ++count) {
         y += kBlankRowHeight;
         page.drawLine(kTableLeft, y, kTableRight, y);
     }
@@ -273,8 +280,12 @@ std::vector<Form7Page> LayoutForm7Pages(const Page& page, const Form7Rows& rows)
     do {
         Form7Page layout{next, 0};
         double y = kHeadingBottom;
-        while (next < rows.rows.size() && layout.rowCount < kRowsPerPage && y < kBodyLimit) {
-            y = rowBottom(page, rows.rows[next], y);
+        while (next < rows.rows.size() && layout.rowCount < kRowsPerPage) {
+            // A row that would reach below the foot starts the next page,
+            // unless it is the page's first.
+            const double bottom = rowBottom(page, rows.rows[next], y);
+            if (layout.rowCount > 0 && !fits(bottom)) break;
+            y = bottom;
             ++next;
             ++layout.rowCount;
         }

@@ -136,7 +136,8 @@ TEST(PrintForm6, HeaderBlockStandsWhereTheVariantPutsIt) {
     } cases[] = {
         // 5-level page; "6A - FORM VI VOA-1" is 18 characters of 41 px.
         {5, {2550 - 369, 420}, {0, 855}, {0, 1350}, {0, 1185}, {540, 6270}, {4260, 2112}, {}},
-        {6, {2550 - 369, 180}, {0, 615}, {0, 1110}, {0, 945}, {540, 4890}, {6060, 1872}, {}},
+        // Landscape: the title is centred on the 11 inch page's middle, 5.5 inches.
+        {6, {3300 - 369, 180}, {0, 615}, {0, 1110}, {0, 945}, {540, 4890}, {6060, 1872}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels);
@@ -144,6 +145,9 @@ TEST(PrintForm6, HeaderBlockStandsWhereTheVariantPutsIt) {
         const auto* title = printed.text("6A - FORM VI VOA-1");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->at, c.title);
+        const auto* subtitle = printed.text("VOLATILE ORGANICS INITIAL CALIBRATION DATA");
+        ASSERT_NE(subtitle, nullptr);
+        EXPECT_EQ(subtitle->at.x() + 42 * 41 / 2, c.title.x() + 369);
         // Values stand 0.05 inch over their label's top, one character height above the line.
         EXPECT_EQ(printed.text("Lakeside")->at.y(), c.labName.y() - 83 - 30);
         EXPECT_EQ(printed.text("08:12")->at.y(), c.startTime.y() - 83 - 30);
@@ -185,13 +189,46 @@ TEST(PrintForm6, WrappedNamesEndThePageAtTheBottomLimit) {
     EXPECT_LT(first, 27);
     EXPECT_EQ(first + printed.names(2).size(), 20);
     EXPECT_NE(printed.text("Page 1 of 2", 1), nullptr);
-    // No blank rows after a page that the names filled: the last rule reaches the limit.
+    // No blank rows after a page that the names filled: every row ends above
+    // the limit, and the next would have reached below it.
     const std::vector<int> rules = printed.rowRules(1, 7.6);
     ASSERT_EQ(int(rules.size()), first);
-    EXPECT_GE(rules.back(), int(9.9 * kPx) - 1);
-    EXPECT_LT(rules[rules.size() - 2], int(9.9 * kPx));
+    const int row = rules.back() - rules[rules.size() - 2];
+    EXPECT_LE(rules.back(), int(9.9 * kPx));
+    EXPECT_GT(rules.back() + row, int(9.9 * kPx));
+    // Names wrap to their column: from x 1.0 to 0.1 inch before the rule at 3.4.
     for (const auto& t : printed.canvas.texts())
-        if (t.fontSize == 8 && t.at.x() == kPx) EXPECT_LT(t.text.size() * 33, 2.5 * kPx);
+        if (t.fontSize == 8 && t.at.x() == kPx) EXPECT_LT(t.text.size() * 33, 2.3 * kPx);
+}
+
+// On landscape pages a row that does not fit whole above 8.0 inches starts
+// the next page, so no name line runs into the page line and the footer at
+// 8.15, and the column rules end above them. Each lab file ID underline ends
+// before the next field's "RF____" label.
+TEST(PrintForm6, LandscapeRowsAndRulesStayAboveTheFooter) {
+    const QString stem =
+        "cmpd-" + QString(20, 'x') + "-" + QString(25, 'y') + "-" + QString(25, 'z') + "-";
+    Printed printed(Records(6, 20, stem), 6);
+    ASSERT_GE(printed.canvas.pageCount(), 2);
+    for (int page = 1; page <= printed.canvas.pageCount(); ++page) {
+        SCOPED_TRACE(page);
+        for (const auto& t : printed.canvas.textsOnPage(page))
+            if (t.fontSize == 8) EXPECT_LE(t.at.y() + 73, 8 * kPx) << t.text.toStdString();
+        for (const auto& line : printed.canvas.lines())
+            if (line.page == page && line.from.x() == line.to.x())
+                EXPECT_LE(std::max(line.from.y(), line.to.y()), 8 * kPx);
+    }
+
+    // "RF____ = " is 9 characters of 41 px; the fields stand 1.7 inch apart.
+    std::vector<std::pair<int, int>> underlines;
+    for (const auto& line : printed.canvas.lines())
+        if (line.page == 1 && line.from.y() == int(2.79 * kPx) && line.to.y() == line.from.y())
+            underlines.emplace_back(line.from.x(), line.to.x());
+    const int labels[] = {int(1.9 * kPx), int(3.6 * kPx), int(5.3 * kPx), int(7.0 * kPx),
+                          int(8.8 * kPx)};
+    ASSERT_EQ(underlines.size(), 5u);
+    for (size_t i = 0; i + 1 < underlines.size(); ++i)
+        EXPECT_LT(underlines[i].second, labels[i + 1]) << i;
 }
 
 TEST(PrintForm6, ExcludedLevelPrintsAnEmptyCell) {

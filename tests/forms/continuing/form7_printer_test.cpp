@@ -182,8 +182,9 @@ TEST(Form7Printer, PagesFollowTheRowsThatFit) {
         {"27 compounds", numbered(27), {27}},
         {"28 compounds", numbered(28), {27, 1}},
         {"55 compounds", numbered(55), {27, 27, 1}},
-        // Two-line rows: the page ends below 9.9 inches after 17 of them.
-        {"27 wrapped names", numbered(27, wrapped), {17, 10}},
+        // Two-line rows of 0.378 inch: 16 end above 9.9 inches, a 17th would
+        // reach below the foot, towards the page line.
+        {"27 wrapped names", numbered(27, wrapped), {16, 11}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
