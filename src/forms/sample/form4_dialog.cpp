@@ -1,11 +1,15 @@
 #include "forms/sample/form4_dialog.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <algorithm>
 
 #include "forms/dialog_keys.h"
@@ -24,7 +28,14 @@ TMBSHeader::TMBSHeader(MBSHeaderEntries& entries, Ui& ui, QWidget* parent)
     richEdit_ = new QPlainTextEdit(this);
     richEdit_->setObjectName("RichEdit1");
     richEdit_->setTabChangesFocus(true);
-    richEdit_->setMinimumSize(420, 110);
+    // Lines break where the form breaks them: Times 10 pt across 5.4 inches.
+    richEdit_->setFont(QFont("Liberation Serif", 10));
+    richEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int margins =
+        2 * (richEdit_->frameWidth() + qCeil(richEdit_->document()->documentMargin()));
+    richEdit_->setFixedWidth(qRound(5.4 * richEdit_->logicalDpiX()) + margins +
+                             richEdit_->verticalScrollBar()->sizeHint().width());
+    richEdit_->setMinimumHeight(110);
     label3->setBuddy(richEdit_);
     layout->addWidget(label3);
     layout->addWidget(richEdit_);

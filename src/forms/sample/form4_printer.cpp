@@ -14,6 +14,9 @@ constexpr double kTableLeft = 1.75;
 constexpr double kTableRight = 6.75;
 constexpr double kTableTop = 3.35;
 constexpr double kColumnLines[] = {1.75, 3.0, 4.25, 5.5, 6.75};
+// The comment's lines: from their left edge to the end of the lines under them.
+constexpr double kCommentLeft = 2.1;
+constexpr double kCommentRight = 7.5;
 
 constexpr auto kHeaderFields =
     WithLaboratoryFields(1.425, std::to_array<LabelledFieldLayout>({
@@ -96,14 +99,35 @@ double drawTableBody(Page& page, const Form4Table& table, int pageNumber) {
     return y;
 }
 
+QString withoutTrailingBlanks(QString line) {
+    while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
+    return line;
+}
+
 void drawComment(Page& page, const MBSHeaderEntries& comment, double y) {
-    const QStringList lines = comment.RichEdit1.split(u'\n');
+    const QStringList lines = Form4CommentLines(page, comment.RichEdit1);
     page.drawText("COMMENTS:", 0.9, y + 0.1);
-    if (!lines.value(0).isEmpty()) page.drawText(lines.value(0), 2.1, y + 0.1);
-    if (!lines.value(1).isEmpty()) page.drawText(lines.value(1), 2.1, y + 0.3);
+    for (int i = 0; i < kForm4CommentLines && i < lines.size(); ++i)
+        if (!lines[i].trimmed().isEmpty())
+            page.drawText(withoutTrailingBlanks(lines[i]), kCommentLeft, y + 0.1 + 0.2 * i);
     page.drawText("*   Sample time is outside acceptance criteria", 0.9, y + 0.5);
-    page.drawLine(2.0, y + 0.25, 7.5, y + 0.25);
-    page.drawLine(2.0, y + 0.45, 7.5, y + 0.45);
+    page.drawLine(2.0, y + 0.25, kCommentRight, y + 0.25);
+    page.drawLine(2.0, y + 0.45, kCommentRight, y + 0.45);
+}
+
+// Whether the comment prints whole, or the analyst takes its first two lines.
+bool commentFits(const Page& page, const MBSHeaderEntries& comment, Ui& ui) {
+    const QString left =
+        Form4CommentLines(page, comment.RichEdit1).mid(kForm4CommentLines).join(u' ').simplified();
+    if (left.isEmpty()) return true;
+    return ui.askYesNo(
+        "Comment Too Long",
+        "Form IV prints two lines of the comment, as wide as the lines under the table.\n"
+        "This text of the comment would not be printed:\n\n" +
+            left +
+            "\n\nPrint Form IV with the first two lines only?\n(No: nothing is printed; "
+            "Forms|Form 4 shows the comment again.)",
+        MessageIcon::Warning);
 }
 
 // The lab blank's analysis time; nullopt when it is no whole date and time.
@@ -112,6 +136,13 @@ std::optional<QDateTime> blankTimeOf(const SampleRecord& blank) {
 }
 
 }  // namespace
+
+QStringList Form4CommentLines(const Page& page, const QString& comment) {
+    QStringList lines;
+    for (const QString& paragraph : comment.split(u'\n'))
+        page.wrapWords(paragraph, lines, kCommentRight - kCommentLeft);
+    return lines;
+}
 
 int Form4Table::pages() const {
     const int associated = static_cast<int>(rows.size());
@@ -176,7 +207,7 @@ bool Form4Command(MBSHeaderEntries& entries, int& headerIndex, Form1HeaderEntrie
     const Form4Table table = Form4Rows(*files.sampleList, *blankTime);
     target.tableReady(Form4Data(table));
     Page* page = target.preparePage(ui);
-    if (!page) return false;
+    if (!page || !commentFits(*page, entries, ui)) return false;
     return PrintForm4(*page, blank, table, entries, ui);
 }
 

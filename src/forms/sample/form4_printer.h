@@ -15,6 +15,7 @@
 namespace kvr {
 
 inline constexpr int kForm4RowsPerPage = 30;
+inline constexpr int kForm4CommentLines = 2;
 
 // One sample analysed with the lab blank, as printed.
 struct Form4SampleRow {
@@ -38,13 +39,18 @@ struct Form4Table {
 // Every sample after the lab blank (position 0) against the blank's time.
 Form4Table Form4Rows(const std::vector<SampleRecord>& samples, const QDateTime& blankTime);
 
+// The comment as the page prints it: each of its lines broken after blanks
+// at the width of the lines it is written on, 5.4 inches; the first two print.
+QStringList Form4CommentLines(const Page& page, const QString& comment);
+
 // Prints the table under the lab blank's header, the comment's first two lines below it.
 bool PrintForm4(Page& page, const SampleRecord& blank, const Form4Table& table,
                 const MBSHeaderEntries& comment, Ui& ui);
 
 // The Form IV command: the lab blank and its analysis time, the header check
 // (the chosen sample's position goes to headerIndex), the comment dialog,
-// then the print. False when nothing was printed.
+// then the print; a comment longer than its two printed lines is printed
+// so only when the analyst says Yes. False when nothing was printed.
 bool Form4Command(MBSHeaderEntries& entries, int& headerIndex, Form1HeaderEntries& header,
                   const DataFileSet& files, EntryDialog& dialog, PrintTarget& target, Ui& ui);
 

@@ -103,7 +103,10 @@ TEST(PrintForm4, FlaggedRowsTheBlankTimeByPositionAndTwoCommentLines) {
         form.files.sampleList->push_back(
             sample(QString("T") + time, QString("06/01/2005 ") + time));
     form.comment.RichEdit1 = "First line\nSecond line\nThird line";
+    form.ui.answers = {true};  // print the first two lines only
     ASSERT_TRUE(form.print());
+    ASSERT_EQ(form.ui.questions.size(), 1u);
+    EXPECT_EQ(form.ui.questions[0].title, "Comment Too Long");
     QStringList flagged;
     for (const auto& star : form.matching(1, "\\*"))
         for (const auto& text : form.canvas.textsOnPage(1))
@@ -125,6 +128,47 @@ TEST(PrintForm4, FlaggedRowsTheBlankTimeByPositionAndTwoCommentLines) {
     EXPECT_EQ(second->at.y() - first->at.y(), 120);
     EXPECT_EQ(form.canvas.findText("Third line"), nullptr);
     EXPECT_NE(form.canvas.findText("*   Sample time is outside acceptance criteria"), nullptr);
+}
+
+// The comment is printed as its box shows it: each line broken at the width
+// of the lines it is written on (2.1 to 7.5 in), never past the paper's edge.
+// A comment that two such lines do not hold is printed only when the analyst
+// says so, and the question names what would be left out.
+TEST(PrintForm4, TheCommentWrapsAtThePrintedWidth) {
+    struct Case {
+        const char* name;
+        QString comment;
+        bool asked;
+    };
+    // 41 px a character: 5.4 in hold 79 characters.
+    const QString word = "analysed ";
+    const Case cases[] = {
+        {"OneLineFits", "All samples fall within 12 hours of the blank.", false},
+        {"TwoWrappedLines", word.repeated(15), false},
+        {"ThreeWrappedLines", word.repeated(20) + "ZZLAST", true},
+        {"ABlankThirdLine", "one\ntwo\n   ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form4Print form;
+        form.comment.RichEdit1 = c.comment;
+        form.ui.answers = {false};
+        EXPECT_EQ(form.print(), !c.asked);
+        ASSERT_EQ(form.ui.questions.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_TRUE(form.ui.questions[0].text.contains("ZZLAST"));
+            EXPECT_EQ(form.canvas.documentsBegun(), 0);
+            continue;
+        }
+        QString printed;
+        for (const auto& text : form.canvas.texts()) {
+            if (text.at.x() != 1260) continue;
+            EXPECT_LT(text.at.x() + int(text.text.size()) * 41, int(7.5 * 600))
+                << text.text.toStdString();
+            printed += text.text + " ";
+        }
+        EXPECT_EQ(printed.simplified(), c.comment.simplified());
+    }
 }
 
 TEST(Form4Command, ChecksInOrderAndTheHeaderIndexIsKept) {
