@@ -79,7 +79,9 @@ void drawPageHeader(Page& page, const Form5Rows& rows, int pageNumber) {
     }
     page.drawLabelledFields(kHeaderFields, [&rows](int value) { return headerValue(rows, value); });
     page.drawText("(mm)", 3.95, 2.625 + page.fontHeight());
+    // The abundance table's flag, then the sample table's.
     page.drawText("*   Value is outside acceptance criteria", 1.0, 9.6);
+    page.drawText("*   Sample time is outside acceptance criteria", 1.0, 9.77);
     page.drawText(
         "Page " + QString::number(pageNumber) + " of " + QString::number(rows.pageCount()), 0.9,
         10.45);

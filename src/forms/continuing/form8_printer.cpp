@@ -27,8 +27,9 @@ constexpr auto kHeaderFields = WithLaboratoryFields(
     1.425, std::to_array<LabelledFieldLayout>({
                {"GC Column:", gcColumn, 0.9, 1.975, 1.0},
                {"ID:", columnId, 2.85, 1.975, 0.725},
-               {"Init. Calib. Date(s):", calStart, 4.8, 1.975, 0.7},
-               {"", calEnd, 6.7, 1.975, 0.7},
+               // Underlines of 0.8 inch, 0.2 apart, as Forms VI and VII print their dates.
+               {"Init. Calib. Date(s):", calStart, 4.8, 1.975, 0.8},
+               {"", calEnd, 6.9, 1.975, 0.8},
                {"ZRT Sample No. (VSTD#####):", standardSample, 0.9, 2.25, 1.05},
                {"Date Analyzed:", analysisDate, 4.8, 2.25, 1.7},
                {"Lab File ID (Standard)", standardLabFile, 0.9, 2.525, 1.6},

@@ -15,6 +15,7 @@ constexpr double kTableLeft = 0.9;
 constexpr double kTableRight = 7.6;
 constexpr double kTableTop = 2.2;
 constexpr double kSlotPitch = 0.8;
+constexpr double kRangeLeft = 6.1;  // of the QC limits' ranges
 constexpr double kColumnLines[] = {0.9, 2.0, 2.8, 3.6, 4.4, 5.2, 6.0, 6.8, 7.6};
 
 constexpr auto kHeaderFields =
@@ -104,8 +105,17 @@ void drawQcLimits(Page& page, const Form2Table& table, int columnPage, double t)
         const int k = kForm2CompoundsPerPage * (columnPage - 1) + j;
         if (k > static_cast<int>(table.compounds.size())) break;
         const Form2Compound& compound = table.compounds[static_cast<size_t>(k - 1)];
-        page.drawText("VMC" + QString::number(k) + " = " + compound.name, 1.0, y);
-        page.drawText(compound.rangeText, 6.1, y);
+        const QString label = "VMC" + QString::number(k) + " = ";
+        // A long name wraps under itself, clear of the range.
+        const double nameX = 1.0 + page.textWidth(label);
+        QStringList lines;
+        page.wrapText(compound.name, lines, kRangeLeft - 0.1 - nameX);
+        page.drawText(label + lines.value(0), 1.0, y);
+        page.drawText(compound.rangeText, kRangeLeft, y);
+        for (qsizetype line = 1; line < lines.size(); ++line) {
+            y += step;
+            page.drawText(lines[line], nameX, y);
+        }
         y += step;
     }
     y += step;

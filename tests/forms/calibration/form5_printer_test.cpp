@@ -129,6 +129,10 @@ TEST(PrintForm5, TheHeadingRuleIsThickAndTheTablesEndAboveTheLegend) {
     const auto* legend = printed.onPage(1, "*   Value is outside acceptance criteria");
     ASSERT_NE(legend, nullptr);
     EXPECT_LT(lowest, legend->at.y());
+    // The sample table's flag has a legend line of its own, below the first.
+    const auto* sampleLegend = printed.onPage(1, "*   Sample time is outside acceptance criteria");
+    ASSERT_NE(sampleLegend, nullptr);
+    EXPECT_EQ(sampleLegend->at, QPoint(legend->at.x(), int(9.77 * 600)));
     EXPECT_EQ(printed.canvas.penWidth(), 6);
 }
 

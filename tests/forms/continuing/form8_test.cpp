@@ -6,6 +6,7 @@
 #include "forms/continuing/form8_rows.h"
 #include "platform/conversion.h"
 #include "platform/scripted_ui.h"
+#include "print/measured_as_printed.h"
 #include "print/recording_canvas.h"
 #include "test_files.h"
 
@@ -296,6 +297,39 @@ TEST(PrintForm8, TheTwentyThirdSampleStartsANumberedSecondPage) {
     for (const auto& text : printed.canvas.textsOnPage(2))
         standardRows += text.text == "12 HOUR STD";
     EXPECT_EQ(standardRows, 1);
+}
+
+// The two initial calibration dates have the spacing of Forms VI and VII:
+// underlines of 0.8 inch that stand 0.2 inch apart, measured in the font the
+// PDF prints in, so that label and dates do not run together.
+TEST(PrintForm8, InitialCalibrationDatesStandApart) {
+    MeasuredAsPrinted measured;
+    const RecordingCanvas& canvas = measured.canvas;
+    Page& page = measured.page;
+    std::vector<SampleRecord> samples(1);
+    const StandardIsRow standard{"150000", "8.61", "300000", "75000", "9.11", "8.11"};
+    const Form8Rows rows = MakeForm8Rows({standard, standard, standard}, samples, {{}});
+    ArtSummEntries entries;
+    entries.MaskEdit2 = "04/14/2009";
+    entries.MaskEdit3 = "04/15/2009";
+    ScriptedUi ui;
+    ASSERT_TRUE(PrintForm8(page, rows, samples[0], entries, ui));
+
+    const int perInch = measured.grid.pixelsPerInchY;
+    std::vector<std::pair<int, int>> underlines;
+    for (const auto& line : canvas.lines())
+        if (line.from.y() == page.toPixel(0, 1.975).y() && line.to.y() == line.from.y() &&
+            line.from.x() > page.toPixel(4.8, 0).x())
+            underlines.emplace_back(line.from.x(), line.to.x());
+    ASSERT_EQ(underlines.size(), 2u);
+    for (const auto& [from, to] : underlines) EXPECT_NEAR(to - from, 0.8 * perInch, 2);
+    EXPECT_GE(underlines[1].first - underlines[0].second, int(0.2 * perInch));
+    const auto* label = canvas.findText("Init. Calib. Date(s):");
+    const auto* first = canvas.findText("04/14/2009");
+    const auto* second = canvas.findText("04/15/2009");
+    ASSERT_TRUE(label && first && second);
+    EXPECT_GE(first->box.left() - label->box.right(), int(0.1 * perInch));
+    EXPECT_GE(second->box.left() - first->box.right(), int(0.2 * perInch));
 }
 
 // The Form VIII command over a lab blank, one sample and a check report.
