@@ -1,6 +1,9 @@
 #include "print/layout_check.h"
 
 #include <QRect>
+#include <QRegularExpression>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -25,10 +28,17 @@ struct Area {
     }
 };
 
-Area inkOf(const RecordingCanvas::Text& text) {
+// Letters of Times that reach below the baseline.
+bool descends(const QString& text) {
+    return text.contains(QRegularExpression("[gjpqyQ,;()\\[\\]{}/|_$@]"));
+}
+
+// The cell's foot is the descent, a fifth of the em below the baseline.
+Area inkOf(const RecordingCanvas::Text& text, bool withDescent = true) {
     const QRect& box = text.box;
-    return {box.left(), box.top() + int(0.15 * text.em), box.left() + box.width(),
-            box.top() + box.height()};
+    const bool descent = withDescent && descends(text.text);
+    const int bottom = box.top() + box.height() - (descent ? 0 : int(0.2 * text.em));
+    return {box.left(), box.top() + int(0.15 * text.em), box.left() + box.width(), bottom};
 }
 
 Area areaOf(const RecordingCanvas::Line& line) {
@@ -64,33 +74,60 @@ QString whereLine(const RecordingCanvas::Line& line, const Paper& paper) {
 
 }  // namespace
 
-QStringList LayoutFaults(const RecordingCanvas& canvas) {
-    QStringList faults;
-    const auto& texts = canvas.texts();
-    const auto& lines = canvas.lines();
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const RecordingCanvas::Text& text = texts[i];
-        if (text.turned || text.box.width() == 0) continue;
-        const QString page = QString("document %1 page %2: ").arg(text.document).arg(text.page);
-        const Area ink = inkOf(text);
+namespace {
+
+// What one page drew, in drawing order.
+struct PageDrawing {
+    std::vector<const RecordingCanvas::Text*> texts;
+    std::vector<const RecordingCanvas::Line*> lines;
+};
+
+std::map<std::pair<int, int>, PageDrawing> pagesOf(const RecordingCanvas& canvas) {
+    std::map<std::pair<int, int>, PageDrawing> pages;
+    for (const RecordingCanvas::Text& text : canvas.texts())
+        if (!text.turned && text.box.width() > 0)
+            pages[{text.document, text.page}].texts.push_back(&text);
+    for (const RecordingCanvas::Line& line : canvas.lines())
+        pages[{line.document, line.page}].lines.push_back(&line);
+    return pages;
+}
+
+void checkPage(const PageDrawing& drawing, const QString& page, QStringList& faults) {
+    std::vector<Area> inks, onLines;
+    for (const RecordingCanvas::Text* text : drawing.texts) {
+        inks.push_back(inkOf(*text));
+        // A text written on a line: only its descenders reach the line.
+        onLines.push_back(inkOf(*text, false));
+    }
+    for (size_t i = 0; i < drawing.texts.size(); ++i) {
+        const RecordingCanvas::Text& text = *drawing.texts[i];
+        const Area& ink = inks[i];
         const Paper paper = paperOf(text);
         const int marginX = int(0.15 * paper.perInchX), marginY = int(0.15 * paper.perInchY);
-        if (ink.left < marginX || ink.top < marginY ||
-            ink.right > text.paper.width() - marginX ||
+        if (ink.left < marginX || ink.top < marginY || ink.right > text.paper.width() - marginX ||
             ink.bottom > text.paper.height() - marginY)
             faults << page + where(text) + " comes nearer the paper's edge than 0.15 in";
-        for (size_t j = i + 1; j < texts.size(); ++j) {
-            const RecordingCanvas::Text& other = texts[j];
-            if (other.page != text.page || other.document != text.document || other.turned || other.box.width() == 0) continue;
-            const Area otherInk = inkOf(other);
-            if (!ink.overlaps(otherInk) || withinUnderscores(ink, other) ||
-                withinUnderscores(otherInk, text))
+        for (size_t j = i + 1; j < drawing.texts.size(); ++j) {
+            const RecordingCanvas::Text& other = *drawing.texts[j];
+            if (!ink.overlaps(inks[j]) || withinUnderscores(ink, other) ||
+                withinUnderscores(inks[j], text))
                 continue;
             faults << page + where(text) + " overlaps " + where(other);
         }
-        for (const RecordingCanvas::Line& line : lines)
-            if (line.page == text.page && line.document == text.document && areaOf(line).overlaps(ink))
-                faults << page + where(text) + " is crossed by " + whereLine(line, paper);
+        for (const RecordingCanvas::Line* line : drawing.lines) {
+            const bool across = line->from.y() == line->to.y();
+            if (areaOf(*line).overlaps(across ? onLines[i] : ink))
+                faults << page + where(text) + " is crossed by " + whereLine(*line, paper);
+        }
     }
+}
+
+}  // namespace
+
+QStringList LayoutFaults(const RecordingCanvas& canvas) {
+    QStringList faults;
+    for (const auto& [where, drawing] : pagesOf(canvas))
+        checkPage(drawing, QString("document %1 page %2: ").arg(where.first).arg(where.second),
+                  faults);
     return faults;
 }

@@ -12,5 +12,7 @@
 //
 // A text is taken as its cell without leading and trailing blanks, from 0.15
 // em below the cell's top (the space over the tallest letters) to the cell's
-// bottom; a rule as its segment with half the pen on either side.
+// bottom, or to the baseline when no letter of it descends; a rule as its
+// segment with half the pen on either side. A text written on a rule (only
+// its descenders below the rule) belongs to it.
 QStringList LayoutFaults(const kvr::RecordingCanvas& canvas);

@@ -85,6 +85,24 @@ INSTANTIATE_TEST_SUITE_P(
                        p.drawLine(0.9, 4.1, 7.8, 4.1);
                    },
                    1},
+        LayoutCase{"RuleUnderTheBaseline",
+                   [](Page& p) {
+                       p.drawText("*", 7.05, 5.469);
+                       p.drawLine(1.25, 5.608, 7.25, 5.608);
+                   },
+                   0},
+        LayoutCase{"WrittenOnItsLine",
+                   [](Page& p) {
+                       p.drawText("Polymer", 1.0, 5.469);
+                       p.drawLine(0.9, 5.608, 7.25, 5.608);
+                   },
+                   0},
+        LayoutCase{"ColumnRuleThroughADescender",
+                   [](Page& p) {
+                       p.drawText("y", 1.0, 5.469);
+                       p.drawLine(1.02, 5.6, 1.02, 5.8);
+                   },
+                   1},
         LayoutCase{"OverlineAboveTheLetters",
                    [](Page& p) {
                        p.drawText("RF", 6.5, 3.52);
@@ -92,16 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    0},
         LayoutCase{"PastTheRightEdge",
-                   [](Page& p) { p.drawText("a comment line that runs on", 7.0, 9.0); },
-                   1},
-        LayoutCase{"NearTheBottomEdge", [](Page& p) { p.drawText("Page 1 of 1", 0.9, 10.75); },
-                   1},
+                   [](Page& p) { p.drawText("a comment line that runs on", 7.0, 9.0); }, 1},
+        LayoutCase{"NearTheBottomEdge", [](Page& p) { p.drawText("Page 1 of 1", 0.9, 10.75); }, 1},
         LayoutCase{"LandscapeFooterInside",
                    [](Page& p) { p.drawText("modification of QRT07.3 (5/2005)", 8.0, 8.15); }, 0,
                    Orientation::Landscape},
-        LayoutCase{"LandscapeBelowThePaper",
-                   [](Page& p) { p.drawText("Page 1 of 1", 0.9, 10.45); }, 1,
-                   Orientation::Landscape},
+        LayoutCase{"LandscapeBelowThePaper", [](Page& p) { p.drawText("Page 1 of 1", 0.9, 10.45); },
+                   1, Orientation::Landscape},
         LayoutCase{"LevelLabelOverTheUnderscores",
                    [](Page& p) {
                        p.drawText("RF____", 3.425, 3.52);
