@@ -9,7 +9,7 @@ namespace kvr {
 
 namespace {
 
-bool isCompoundHeading(const QString& line) {
+bool isCompoundHeading(QStringView line) {
     return BeginsWith(line, "compound#");
 }
 
@@ -28,18 +28,18 @@ bool tableTooLong(TextReader& report) {
 // The reason a report is refused, or an empty text when it is accepted.
 QString refusalOf(TextReader& report, const QString& name, ExpectedNames& names) {
     const QString notQuant = NotKindMessage(name, "quantitation");
-    QString line = report.readLine();
+    QStringView line = report.readLineView();
     if (!BeginsWith(line, "quant")) return notQuant;
     if (!EndsWithVersion42(line.trimmed())) return VersionMessage(name);
 
     while (!isCompoundHeading(line)) {
-        if (const auto listed = ListedFileRefusal(line, "inte", name, names)) {
+        if (const auto listed = ListedFileRefusal(line, u"inte", name, names)) {
             if (!listed->isEmpty()) return *listed;
-        } else if (line.contains("Limit:") && !BeginsWith(line, "crq")) {
+        } else if (line.contains(u"Limit:") && !BeginsWith(line, "crq")) {
             return NotProcessedMessage(name, " must be processed using the CRQL option.");
         }
         if (report.atEnd()) return notQuant;
-        line = report.readLine();
+        line = report.readLineView();
     }
 
     if (tableTooLong(report)) return kCompoundListError;
@@ -91,7 +91,7 @@ void CheckQuantReports(QStringList& picked, ExpectedNames& names, Ui& ui, Report
 }
 
 bool SkipToCompoundTable(TextReader& report) {
-    return SkipPast(report, [](const QString& line) { return isCompoundHeading(line.trimmed()); });
+    return SkipPast(report, [](QStringView line) { return isCompoundHeading(line.trimmed()); });
 }
 
 bool ReadSampleHeader(const QString& path, SampleRecord& record) {

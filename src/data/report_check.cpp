@@ -5,8 +5,8 @@
 
 namespace kvr {
 
-bool EndsWithVersion42(const QString& title) {
-    return title.right(11).toLower() == "version 4.2";
+bool EndsWithVersion42(QStringView title) {
+    return title.right(11).toString().toLower() == u"version 4.2";
 }
 
 QString NotProcessedMessage(const QString& name, const QString& reason) {
@@ -27,11 +27,10 @@ QString ListedFileMessage(const QString& kind, const QString& name, const QStrin
     return "The " + kind + " file listed in " + name + wanted + name + " will not be processed.";
 }
 
-std::optional<QString> ListedFileRefusal(const QString& line,
-                                         const QString& internalStandardKeyword,
+std::optional<QString> ListedFileRefusal(QStringView line, QStringView internalStandardKeyword,
                                          const QString& name, ExpectedNames& names) {
     const auto check = [&](QString& expected, const QString& kind) {
-        return MatchListedFile(line, expected) ? QString()
+        return MatchListedFile(line.toString(), expected) ? QString()
                                                : ListedFileMessage(kind, name, expected);
     };
     if (BeginsWith(line, "calib")) return check(names.calibration, "calibration");

@@ -19,7 +19,7 @@ struct ExpectedNames {
 };
 
 // The last 11 characters of a title line read "version 4.2", in any case.
-bool EndsWithVersion42(const QString& title);
+bool EndsWithVersion42(QStringView title);
 
 // "<name> does not appear to be a <kind> file." and the not-processed line.
 QString NotKindMessage(const QString& name, const QString& kind);
@@ -33,8 +33,7 @@ QString ListedFileMessage(const QString& kind, const QString& name, const QStrin
 // line itself ("calib...", "compound lib...", or the internal standard
 // keyword): its MatchListedFile check, empty when it passes, the refusal when
 // it does not. Absent when the line lists no file.
-std::optional<QString> ListedFileRefusal(const QString& line,
-                                         const QString& internalStandardKeyword,
+std::optional<QString> ListedFileRefusal(QStringView line, QStringView internalStandardKeyword,
                                          const QString& name, ExpectedNames& names);
 
 // Why a report is refused, or an empty text when it is taken. It may fill the

@@ -5,13 +5,13 @@
 namespace kvr {
 
 QString DropFields(const QString& line, int count) {
-    QString rest = line;
+    qsizetype start = 0;
     for (int i = 0; i < count; ++i) {
-        const qsizetype cut = rest.indexOf(';');
+        const qsizetype cut = line.indexOf(';', start);
         if (cut < 0) break;
-        rest = rest.mid(cut + 1);
+        start = cut + 1;
     }
-    return rest;
+    return line.mid(start);
 }
 
 QString FirstField(const QString& line) {
@@ -23,20 +23,32 @@ QString FieldN(const QString& line, int n) {
     return FirstField(DropFields(line, n - 1)).trimmed();
 }
 
-bool BeginsWith(const QString& line, const QString& keyword) {
+namespace {
+
+template <typename Keyword>
+bool beginsWith(QStringView line, Keyword keyword) {
     // Plain ASCII, as report lines nearly always are, needs no lower-cased copy.
+    // An ASCII letter that differs before the first other character decides
+    // as the lower-cased copy would.
     const qsizetype n = keyword.size();
-    bool ascii = true;
-    for (qsizetype i = 0; i < n && i < line.size() && ascii; ++i)
-        ascii = line.at(i).unicode() < 0x80;
-    if (!ascii) return line.left(n).toLower() == keyword;
-    if (line.size() < n) return false;
     for (qsizetype i = 0; i < n; ++i) {
+        if (i == line.size()) return false;
         char16_t c = line.at(i).unicode();
+        if (c >= 0x80) return line.left(n).toString().toLower() == keyword;
         if (c >= u'A' && c <= u'Z') c = char16_t(c + (u'a' - u'A'));
-        if (c != keyword.at(i).unicode()) return false;
+        if (c != QChar(keyword.at(i)).unicode()) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool BeginsWith(QStringView line, QStringView keyword) {
+    return beginsWith(line, keyword);
+}
+
+bool BeginsWith(QStringView line, QLatin1StringView keyword) {
+    return beginsWith(line, keyword);
 }
 
 QString TextAfterLast(const QString& text, QChar separator) {
@@ -59,9 +71,9 @@ QString TextBeforeSemicolon(const QString& line) {
     return cut < 0 ? QString() : line.left(cut);
 }
 
-bool SkipPast(TextReader& report, const std::function<bool(const QString&)>& wanted) {
+bool SkipPast(TextReader& report, const std::function<bool(QStringView)>& wanted) {
     while (!report.atEnd())
-        if (wanted(report.readLine())) return true;
+        if (wanted(report.readLineView())) return true;
     return false;
 }
 

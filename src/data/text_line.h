@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <functional>
 
 #include "platform/text_reader.h"
@@ -18,8 +19,14 @@ QString DropFields(const QString& line, int count);
 // Text up to the first ";" (all of it when there is none), not trimmed.
 QString FirstField(const QString& line);
 
-// The lower-cased first characters of the line equal the keyword.
-bool BeginsWith(const QString& line, const QString& keyword);
+// The lower-cased first characters of the line equal the keyword (lower case).
+bool BeginsWith(QStringView line, QStringView keyword);
+bool BeginsWith(QStringView line, QLatin1StringView keyword);
+// A keyword written in the code, ASCII: no QString is made for it.
+template <std::size_t N>
+bool BeginsWith(QStringView line, const char (&keyword)[N]) {
+    return BeginsWith(line, QLatin1StringView(keyword, N - 1));
+}
 
 // The text after the last occurrence of the separator (all of it when there is none).
 QString TextAfterLast(const QString& text, QChar separator);
@@ -34,7 +41,7 @@ QString TextBeforeSemicolon(const QString& line);
 
 // Reads lines up to and including the first that the test accepts; false when
 // the report ends first.
-bool SkipPast(TextReader& report, const std::function<bool(const QString&)>& wanted);
+bool SkipPast(TextReader& report, const std::function<bool(QStringView)>& wanted);
 
 // Positions the report at the first line, from the top, whose field n begins
 // with the name, ignoring case; false (and at the end) when there is none.

@@ -44,20 +44,57 @@ TimeOfDay parseTime(const QString& text) {
     return {true, time};
 }
 
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// [+-] digits [. [digits]] or [+-] . digits, then [e|E [+-] digits]: no
+// hexadecimal, no "inf" or "nan", no thousands separator.
+bool isDecimalNumber(QStringView text) {
+    qsizetype at = 0;
+    const auto digits = [&] {
+        const qsizetype from = at;
+        while (at < text.size() && isDigit(text[at])) ++at;
+        return at - from;
+    };
+    const auto sign = [&] {
+        if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) ++at;
+    };
+    sign();
+    const qsizetype whole = digits();
+    qsizetype fraction = 0;
+    if (at < text.size() && text[at] == u'.') {
+        ++at;
+        fraction = digits();
+    }
+    if (whole == 0 && fraction == 0) return false;
+    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+        ++at;
+        sign();
+        if (digits() == 0) return false;
+    }
+    return at == text.size();
+}
+
 }  // namespace
 
 ConversionError NotAFloatingPointValue(const QString& text) {
     return ConversionError(quoted(text) + " is not a valid floating point value");
 }
 
-double StrToFloat(const QString& text) {
-    static const QRegularExpression pattern(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)");
-    const QString trimmed = text.trimmed();
+std::optional<double> ToFloat(const QString& text) {
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (!isDecimalNumber(trimmed)) return std::nullopt;
     bool ok = false;
-    double value = 0;
-    if (pattern.match(trimmed).hasMatch()) value = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) throw NotAFloatingPointValue(text);
+    const double value = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+double StrToFloat(const QString& text) {
+    const auto value = ToFloat(text);
+    if (!value) throw NotAFloatingPointValue(text);
+    return *value;
 }
 
 int StrToInt(const QString& text) {

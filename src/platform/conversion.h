@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 namespace kvr {
@@ -22,6 +23,8 @@ ConversionError NotAFloatingPointValue(const QString& text);
 
 // US settings: blanks around the number, "." as decimal point, optional sign and exponent.
 double StrToFloat(const QString& text);
+// The same without the throw, for a text that may well not be a number.
+std::optional<double> ToFloat(const QString& text);
 int StrToInt(const QString& text);
 
 // month/day/year [h:mm[:ss] [AM|PM]]; a time alone falls on 12/30/1899.

@@ -17,9 +17,9 @@ TEST(FieldN, CountsFromOneAndTrims) {
 }
 
 TEST(BeginsWith, ComparesTheLowerCasedStart) {
-    EXPECT_TRUE(BeginsWith("Quantitation Report", "quant"));
-    EXPECT_FALSE(BeginsWith(" Quantitation Report", "quant"));
-    EXPECT_FALSE(BeginsWith("Qu", "quant"));
+    EXPECT_TRUE(BeginsWith(u"Quantitation Report", "quant"));
+    EXPECT_FALSE(BeginsWith(u" Quantitation Report", "quant"));
+    EXPECT_FALSE(BeginsWith(u"Qu", "quant"));
     // Beyond ASCII the whole lower-cased start counts: a dotted capital I
     // lower-cases to two characters, so it is no "i".
     EXPECT_TRUE(BeginsWith(QString::fromUtf8("\xC3\x84rger"), QString::fromUtf8("\xC3\xA4r")));
@@ -65,7 +65,7 @@ TEST(TextBeforeSemicolon, IsEmptyWhenNoSemicolonIsLeft) {
 
 TEST(SkipPast, StopsAfterTheWantedLineOrAtTheEnd) {
     TextReader report = TextReader::fromBytes("a\nwanted\nafter\n");
-    const auto wanted = [](const QString& line) { return line == "wanted"; };
+    const auto wanted = [](QStringView line) { return line == u"wanted"; };
     EXPECT_TRUE(SkipPast(report, wanted));
     EXPECT_EQ(report.readLine(), "after");
     EXPECT_FALSE(SkipPast(report, wanted));

@@ -14,11 +14,16 @@ TEST(StrToFloat, AcceptsUsNumbersWithBlanksSignAndExponent) {
         {"12.5", 12.5},    {"  -3 ", -3}, {"+0.25", 0.25}, {"1e3", 1000},
         {"2.5E-2", 0.025}, {".5", 0.5},   {"5.", 5},       {"0", 0},
     };
-    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(StrToFloat(text), value) << text;
+    for (const auto& [text, value] : cases) {
+        EXPECT_DOUBLE_EQ(StrToFloat(text), value) << text;
+        EXPECT_EQ(ToFloat(text), value) << text;
+    }
 }
 
 TEST(StrToFloat, RefusesAnythingElseWithThePlatformMessage) {
-    for (const char* text : {"", "abc", "1,5", "1.2.3", "12a", "U5", "nan", "inf", "1e"}) {
+    for (const char* text : {"", "abc", "1,5", "1.2.3", "12a", "U5", "nan", "inf", "1e", ".", "+",
+                             "-.", "1e+", "e5", "0x10", "1 5", "1e999", "\xd9\xa3"}) {
+        EXPECT_FALSE(ToFloat(text)) << text;
         try {
             StrToFloat(text);
             ADD_FAILURE() << text;

@@ -9,7 +9,7 @@ namespace kvr {
 
 namespace {
 
-bool isBlank(const QString& line) {
+bool isBlank(QStringView line) {
     return line.trimmed().isEmpty();
 }
 
@@ -17,7 +17,7 @@ bool isBlank(const QString& line) {
 bool skipToCompoundSection(TextReader& report) {
     int blanks = 0;
     return SkipPast(report,
-                    [&blanks](const QString& line) { return isBlank(line) && ++blanks == 2; });
+                    [&blanks](QStringView line) { return isBlank(line) && ++blanks == 2; });
 }
 
 void computeStatistics(CalibrationRecord& record) {

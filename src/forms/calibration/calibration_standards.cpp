@@ -39,7 +39,7 @@ int FindCalibrationStandards(TextReader& report, const QString& reportFolder, bo
                              InitCalEntries& entries, Ui& ui) {
     report.rewind();
     const bool listed = SkipPast(
-        report, [](const QString& line) { return BeginsWith(line.trimmed(), "data file(s)"); });
+        report, [](QStringView line) { return BeginsWith(line.trimmed(), "data file(s)"); });
     if (!listed) return 0;
     const QStringList standards = standardsOf(report.readLine());
 

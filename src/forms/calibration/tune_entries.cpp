@@ -35,12 +35,7 @@ bool IsTuneTime(const QString& text) {
 }
 
 bool IsAbundance(const QString& text) {
-    try {
-        StrToFloat(text);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
+    return ToFloat(text).has_value();
 }
 
 void ShowTuneForm(TuneEntries& entries, const DataFileSet& files) {

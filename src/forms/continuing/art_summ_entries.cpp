@@ -21,14 +21,6 @@ const QString kFormatMessage =
     "  *** represents the standard concentration and\n  ## is one or two unique characters.\n"
     "(See 'Statement of Work for Organics Analysis'\nPage B-40)";
 
-std::optional<double> numberOf(const QString& text) {
-    try {
-        return StrToFloat(text);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
 bool validSampleNumber(const QString& text) {
     if (text.trimmed().isEmpty() || text.size() < 7) return false;
     return text.at(4).isDigit() && (text.at(5).isDigit() || text.at(5) == u'.') &&
@@ -156,7 +148,7 @@ bool OnSampleExit(ArtSummEntries& entries, const StandardLevels& levels, Ui& ui)
     }
     const double concentration = StrToFloat(sample.mid(4, 3));
     for (int level = 0; level < kMatchedLevels && level < entries.ConcCombo.size(); ++level) {
-        const auto amount = numberOf(entries.ConcCombo.at(level));
+        const auto amount = ToFloat(entries.ConcCombo.at(level));
         if (amount && *amount == concentration) {
             // Form VIII prints the areas of the level the sample number names.
             entries.selectionIndex = level;

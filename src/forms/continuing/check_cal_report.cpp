@@ -12,7 +12,7 @@ namespace kvr {
 
 namespace {
 
-bool isCompoundHeading(const QString& line) {
+bool isCompoundHeading(QStringView line) {
     return BeginsWith(line, "n;comp");
 }
 
@@ -25,7 +25,7 @@ QString refusalOf(TextReader& report, const QString& name, ExpectedNames& names)
     if (!EndsWithVersion42(title)) return VersionMessage(name);
 
     while (!isCompoundHeading(line)) {
-        const auto listed = ListedFileRefusal(line, "surr", name, names);
+        const auto listed = ListedFileRefusal(line, u"surr", name, names);
         if (listed && !listed->isEmpty()) return *listed;
         if (report.atEnd()) return notCheck;
         line = report.readLine();
@@ -65,7 +65,7 @@ CheckStandardHeader ReadCheckStandardHeader(TextReader& report, const QString& r
 std::vector<CheckCompoundLine> ReadCheckCompoundLines(TextReader& report) {
     report.rewind();
     std::vector<CheckCompoundLine> lines;
-    if (!SkipPast(report, [](const QString& line) { return isCompoundHeading(line.trimmed()); }))
+    if (!SkipPast(report, [](QStringView line) { return isCompoundHeading(line.trimmed()); }))
         return lines;
     report.readLine();
     while (!report.atEnd()) {

@@ -31,7 +31,7 @@ void criteriaNotOpened(Ui& ui) {
 int CountCalibrationLevels(TextReader& report) {
     report.rewind();
     const bool listed = SkipPast(
-        report, [](const QString& line) { return BeginsWith(line.trimmed(), "data file(s)"); });
+        report, [](QStringView line) { return BeginsWith(line.trimmed(), "data file(s)"); });
     if (!listed) return 0;
     return std::min(int(report.readLine().count(';')), kMaxLevels);
 }

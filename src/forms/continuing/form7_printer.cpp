@@ -60,14 +60,6 @@ QString roundedOrAsRead(const QString& text) {
     }
 }
 
-std::optional<double> numberOf(const QString& text) {
-    try {
-        return StrToFloat(text.trimmed());
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
 // Flags a check RF below the minimum and a %D whose size is above the
 // maximum; a value or limit that is not a number cannot be checked. A
 // compound without a check line has been named already.
@@ -76,13 +68,13 @@ void checkAgainstCriterion(Form7Row& row, bool measured, std::vector<NotChecked>
         if (value && !measured) return;
         notChecked.push_back({{}, -1, row.name, what + " '" + text + "' is not a number", value});
     };
-    const auto checkRF = numberOf(row.checkRFAsRead);
-    const auto minRF = numberOf(row.minRF);
+    const auto checkRF = ToFloat(row.checkRFAsRead);
+    const auto minRF = ToFloat(row.minRF);
     if (!checkRF) untold("the check RF", row.checkRFAsRead.trimmed(), true);
     if (!minRF) untold("the minimum RF", row.minRF, false);
     if (checkRF && minRF && *checkRF < *minRF) row.checkRFFlag = "*";
-    const auto percentD = numberOf(row.percentD);
-    const auto maxPercentD = numberOf(row.maxPercentD);
+    const auto percentD = ToFloat(row.percentD);
+    const auto maxPercentD = ToFloat(row.maxPercentD);
     if (!percentD) untold("the %D", row.percentD.trimmed(), true);
     if (!maxPercentD) untold("the maximum %D", row.maxPercentD, false);
     if (percentD && maxPercentD && std::abs(*percentD) > *maxPercentD) row.percentDFlag = "*";

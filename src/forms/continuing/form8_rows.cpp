@@ -19,14 +19,6 @@ QString wholePart(const QString& text) {
     return text.left(text.indexOf(u'.'));
 }
 
-std::optional<double> numberOf(const QString& text) {
-    try {
-        return StrToFloat(text);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
 // Half away from zero, no decimals.
 QString fixedWhole(double value) {
     return QString::number(std::round(value), 'f', 0);
@@ -41,7 +33,7 @@ void reportValue(Ui& ui, const QString& what, const QString& text, const QString
 
 // The retention time written "%.2f"; nullopt after a message when it is not a number.
 std::optional<QString> retentionTime(const QString& text, const QString& standard, Ui& ui) {
-    const auto rt = numberOf(text);
+    const auto rt = ToFloat(text);
     if (!rt) {
         reportValue(ui, "retention time", text, standard);
         return std::nullopt;
@@ -145,7 +137,7 @@ std::optional<size_t> ownLine(const NamePair& pair, const std::vector<StandardLi
 }  // namespace
 
 bool SetStandardLimits(StandardIsRow& row, const QString& standard, Ui& ui) {
-    const auto area = numberOf(row.area);
+    const auto area = ToFloat(row.area);
     if (!area) {
         reportValue(ui, "area", row.area, standard);
         return false;
@@ -190,8 +182,8 @@ std::optional<std::array<StandardIsRow, 3>> ReadStandardIsValues(TextReader& rep
 
 SampleIsValues ReadSampleIsSection(TextReader& report, const QString& reportName) {
     SampleIsValues values;
-    if (!SkipPast(report, [](const QString& line) {
-            return line.mid(10, 32).trimmed().toLower() == u"internal standard data";
+    if (!SkipPast(report, [](QStringView line) {
+            return line.mid(10, 32).trimmed().toString().toLower() == u"internal standard data";
         })) {
         values.sectionGap = "no internal standard section in " + reportName;
         return values;
@@ -216,8 +208,8 @@ SampleIsValues ReadSampleIsSection(TextReader& report, const QString& reportName
         values.area[standard] = wholePart(FieldN(line, 2));
         values.rt[standard] = FieldN(line, 3);
         QStringList wrong;
-        if (!numberOf(FieldN(line, 2))) wrong << "area '" + FieldN(line, 2) + "'";
-        if (!numberOf(values.rt[standard])) wrong << "RT '" + values.rt[standard] + "'";
+        if (!ToFloat(FieldN(line, 2))) wrong << "area '" + FieldN(line, 2) + "'";
+        if (!ToFloat(values.rt[standard])) wrong << "RT '" + values.rt[standard] + "'";
         if (!wrong.isEmpty())
             values.gap[standard] = "the " + wrong.join(" and the ") + " in " + reportName +
                                    (wrong.size() > 1 ? " are" : " is") + " not a number";
@@ -251,7 +243,7 @@ bool IsOutsideLimits(const QString& value, const QString& lower, const QString& 
     std::array<double, 3> numbers{};
     const std::array<const QString*, 3> texts = {&value, &lower, &upper};
     for (size_t i = 0; i < texts.size(); ++i) {
-        const auto number = numberOf(*texts[i]);
+        const auto number = ToFloat(*texts[i]);
         if (!number) break;
         numbers[i] = *number;
     }

@@ -29,12 +29,9 @@ int scaleToFigures(double& value, int figures) {
 }  // namespace
 
 QString RoundConcentration(const QString& text, int figures) {
-    double value = 0;
-    try {
-        value = StrToFloat(text);
-    } catch (const ConversionError&) {
-        return text;
-    }
+    const auto number = ToFloat(text);
+    if (!number) return text;
+    double value = *number;
     if (value == 0) return "0.00";
     const bool negative = value < 0;
     value = std::fabs(value);

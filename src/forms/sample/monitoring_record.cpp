@@ -7,7 +7,7 @@ namespace kvr {
 
 std::optional<MonitoringRecord> ReadMonitoringRecord(TextReader& report, const QString& sampleNo) {
     report.rewind();
-    if (!SkipPast(report, [](const QString& line) { return BeginsWith(line, "volatile"); }))
+    if (!SkipPast(report, [](QStringView line) { return BeginsWith(line, "volatile"); }))
         return std::nullopt;
     MonitoringRecord record;
     record.sampleNo = sampleNo;
