@@ -38,23 +38,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ExpectedNames known{"som01voa.lib", "r.cal", "som01voa.is"};
     fuzz::CheckPickMessages(CheckCalibrationReport(path, known, other), other);
 
+    // The standards are looked up in the folder, the slow part; the count does
+    // not depend on the confirmation, so one look an input does: its length
+    // picks whether the calibration was confirmed.
+    const bool confirmed = size % 2 == 1;
     auto report = TextReader::fromBytes(input);
-    for (const bool confirmed : {false, true}) {
-        ScriptedUi standardsUi;
-        InitCalEntries entries;
-        const int levels =
-            FindCalibrationStandards(report, fuzz::Folder(), confirmed, entries, standardsUi);
-        KVR_FUZZ_CHECK(levels >= 0 && levels <= kMaxLevels, QString::number(levels));
-        KVR_FUZZ_CHECK(standardsUi.messages.size() <= 1, fuzz::MessagesOf(standardsUi));
-        try {
-            const auto records = ReadCalibrationRecords(report, levels);
-            CalibrationLevels labels;
-            labels.levelCount = levels;
-            SetLevelLabels(records, labels);
-            for (const CalibrationRecord& record : records)
-                KVR_FUZZ_CHECK(record.kind == 'A' || record.kind == 'S', record.name);
-        } catch (const ConversionError&) {
-        }
+    ScriptedUi standardsUi;
+    InitCalEntries entries;
+    const int levels =
+        FindCalibrationStandards(report, fuzz::Folder(), confirmed, entries, standardsUi);
+    KVR_FUZZ_CHECK(levels >= 0 && levels <= kMaxLevels, QString::number(levels));
+    KVR_FUZZ_CHECK(standardsUi.messages.size() <= 1, fuzz::MessagesOf(standardsUi));
+    try {
+        const auto records = ReadCalibrationRecords(report, levels);
+        CalibrationLevels labels;
+        labels.levelCount = levels;
+        SetLevelLabels(records, labels);
+        for (const CalibrationRecord& record : records)
+            KVR_FUZZ_CHECK(record.kind == 'A' || record.kind == 'S', record.name);
+    } catch (const ConversionError&) {
     }
     return 0;
 }

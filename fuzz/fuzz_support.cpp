@@ -65,9 +65,11 @@ void CheckPickMessages(bool taken, const ScriptedUi& ui) {
 
 }  // namespace kvr::fuzz
 
-// Qt's file and text classes want an application object.
+// Qt's file and text classes want an application object. A relative path
+// in an input is looked for in the harness's own small folder, never in the
+// folder the fuzzer was started from.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication app(*argc, *argv);
-    kvr::fuzz::Folder();
+    QDir::setCurrent(kvr::fuzz::Folder());
     return 0;
 }

@@ -12,14 +12,8 @@ using namespace kvr;
 
 namespace {
 
-// A refused report is named in exactly one "File Error" box; a taken one in none.
 bool converts(const QString& text) {
-    try {
-        StrToFloat(text);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
+    return ToFloat(text).has_value();
 }
 
 }  // namespace
