@@ -87,6 +87,10 @@ void SortQcFlags(std::vector<QcFlag>& flags);
 // are quoted, quotes doubled; ends with CRLF.
 QString CsvRecord(const QStringList& fields);
 
+// The records of a CSV text as CsvRecord writes them: quoted fields with
+// doubled quotes, records ended by CRLF.
+std::vector<QStringList> ParseCsv(const QString& text);
+
 // The table as CSV: one header row (each checked column followed by its flag
 // and limit columns), then the rows. Values are written as printed, so
 // numbers keep their decimal point whatever the locale.

@@ -25,42 +25,6 @@ namespace {
 
 const QString kExample = KVR_EXAMPLE;
 
-// A small RFC 4180 reader: records of fields, quoted fields with doubled quotes.
-std::vector<QStringList> parseCsv(const QString& text) {
-    std::vector<QStringList> records;
-    QStringList record;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text.at(i + 1) == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            record << field;
-            field.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n') {
-            record << field;
-            records.push_back(record);
-            record.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    if (!field.isEmpty() || !record.isEmpty()) records.push_back(record << field);
-    return records;
-}
-
 // The example batch with a flag on every form that flags: an internal
 // standard area and RT of ZRT101 outside the standard's limits, a tune
 // abundance below its criterion and ZRT103 analysed past both 12-hour windows.
@@ -200,7 +164,7 @@ TEST(FormCsv, EachFormReadsBackToTheValuesItPrints) {
         ASSERT_TRUE(result.complete && result.table);
         const FormData& table = *result.table;
         ASSERT_FALSE(table.rows.empty());
-        const std::vector<QStringList> records = parseCsv(FormDataCsv(table));
+        const std::vector<QStringList> records = ParseCsv(FormDataCsv(table));
         ASSERT_EQ(records.size(), table.rows.size() + 1);
         QStringList header;
         for (const DataColumn& column : table.columns) {
@@ -251,7 +215,7 @@ TEST(FormCsv, QuotesWhatRfc4180Quotes) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CsvRecord({c.field, "x"}), c.written + ",x\r\n");
-        EXPECT_EQ(parseCsv(CsvRecord({c.field, "x"})).front(), QStringList({c.field, "x"}));
+        EXPECT_EQ(ParseCsv(CsvRecord({c.field, "x"})).front(), QStringList({c.field, "x"}));
     }
     // The file is UTF-8.
     TestFolder folder;
