@@ -77,14 +77,20 @@ QString dump(const FormData& table, const QString& csv) {
     QString text = table.form + "\n" + csv;
     for (const DataRow& row : table.rows)
         text += row.sample + "|" + QString::number(row.position) + "|" + row.item + "\n";
+    for (const NotChecked& gap : table.notChecked)
+        text += DescribeNotChecked(gap) + "|" + QString::number(gap.position) + "\n";
     return text;
 }
 
+// A flagged cell names its item and limit; a value not checked names its
+// item or at least its sample, and the reason.
 void checkFlags(const FormData& table, int formIndex) {
     for (const QcFlag& flag : FlaggedCells(table, formIndex)) {
         const QString where = table.form + " " + flag.sample + " " + flag.item + " " + flag.value;
         KVR_FUZZ_CHECK(!flag.limit.trimmed().isEmpty(), "a flag without its limit: " + where);
-        KVR_FUZZ_CHECK(!flag.item.trimmed().isEmpty(), "a flag that names nothing: " + where);
+        const bool named = !flag.item.trimmed().isEmpty() ||
+                           (flag.notChecked && !flag.sample.trimmed().isEmpty());
+        KVR_FUZZ_CHECK(named, "a flag that names nothing: " + where);
     }
 }
 

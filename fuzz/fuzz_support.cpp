@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace kvr::fuzz {
 
@@ -65,10 +67,47 @@ void CheckPickMessages(bool taken, const ScriptedUi& ui) {
 
 }  // namespace kvr::fuzz
 
+namespace {
+
+// A path of an argument as from the folder the fuzzer was started in.
+std::string fromStartFolder(const std::string& path, const std::string& start) {
+    return path.empty() || path[0] == '/' ? path : start + "/" + path;
+}
+
+// libFuzzer reads its arguments after LLVMFuzzerInitialize: the inputs,
+// corpus folders and the flags that name files are made absolute here, and
+// findings go to the start folder unless told otherwise, so that the harness
+// may then work in its own folder.
+void makePathsAbsolute(int* argc, char*** argv) {
+    static std::vector<std::string> args;
+    static std::vector<char*> pointers;
+    const std::string start = QDir::currentPath().toStdString();
+    static const std::string kPathFlags[] = {"-artifact_prefix=", "-exact_artifact_path=",
+                                             "-dict=", "-merge_control_file=", "-features_dir=",
+                                             "-stop_file="};
+    bool artifactPrefix = false;
+    for (int i = 0; i < *argc; ++i) {
+        std::string arg = (*argv)[i];
+        if (i > 0 && arg[0] != '-') arg = fromStartFolder(arg, start);
+        for (const std::string& flag : kPathFlags)
+            if (arg.rfind(flag, 0) == 0) arg = flag + fromStartFolder(arg.substr(flag.size()), start);
+        artifactPrefix = artifactPrefix || arg.rfind("-artifact_prefix=", 0) == 0;
+        args.push_back(arg);
+    }
+    if (!artifactPrefix) args.push_back("-artifact_prefix=" + start + "/");
+    for (std::string& arg : args) pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    *argc = int(args.size());
+    *argv = pointers.data();
+}
+
+}  // namespace
+
 // Qt's file and text classes want an application object. A relative path
 // in an input is looked for in the harness's own small folder, never in the
 // folder the fuzzer was started from.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    makePathsAbsolute(argc, argv);
     static QCoreApplication app(*argc, *argv);
     QDir::setCurrent(kvr::fuzz::Folder());
     return 0;
