@@ -28,11 +28,14 @@ QStringList QcSummaryHeading(const std::vector<QcFlag>& flags, const QStringList
     const qsizetype flagged = qsizetype(flags.size()) - unchecked;
     QStringList heading = {flagged == 0 ? QString("No value of the batch is flagged.")
                                         : QString::number(flagged) +
-                                              (flagged == 1 ? " value is" : " values are") +
-                                              " outside their limits."};
+                                              (flagged == 1 ? " value is outside its limit."
+                                                            : " values are outside their limits.")};
     if (unchecked > 0)
-        heading << QString::number(unchecked) + (unchecked == 1 ? " value is" : " values are") +
-                       " not checked: a report, ranges or criteria file lacks them.";
+        heading
+            << QString::number(unchecked) +
+                   (unchecked == 1
+                        ? " value is not checked: a report, ranges or criteria file lacks it."
+                        : " values are not checked: a report, ranges or criteria file lacks them.");
     if (!unread.isEmpty()) heading << "Not checked (could not be read): " + unread.join(", ");
     return heading;
 }
@@ -46,8 +49,8 @@ bool PrintQcSummary(Page& page, const std::vector<QcFlag>& flags, const QStringL
         ++pageNumber;
         double y = kTop;
         page.canvas().setFontBold(true);
-        page.drawText("QC Summary" + (pageNumber > 1 ? QString(" (continued)") : QString()),
-                      kLeft, y);
+        page.drawText("QC Summary" + (pageNumber > 1 ? QString(" (continued)") : QString()), kLeft,
+                      y);
         y += 1.5 * kLineHeight;
         if (pageNumber == 1) {
             page.canvas().setFontBold(false);

@@ -46,7 +46,7 @@ TEST(QcSummaryWindow, CountsTheValuesNotCheckedApartFromTheFlagged) {
     QStringList labels;
     for (const QLabel* label : review.findChildren<QLabel*>()) labels << label->text();
     EXPECT_TRUE(
-        labels.join('\n').contains("1 value is outside their limits.\n1 value is not checked"))
+        labels.join('\n').contains("1 value is outside its limit.\n1 value is not checked"))
         << labels.join('\n').toStdString();
 }
 

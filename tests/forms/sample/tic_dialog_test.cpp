@@ -168,7 +168,7 @@ TEST(TicDialog, TabLeavesTheGridAndEnterOrAltOPressesOk) {
             if (altO) {
                 QTest::keyClick(editor, Qt::Key_O, Qt::AltModifier);
                 // A mnemonic presses its button once the press has been shown.
-                QTest::qWaitFor([&] { return !dialog.isVisible(); }, 2000);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 2000));
             } else {
                 QTest::keyClick(editor, Qt::Key_Return);
             }
