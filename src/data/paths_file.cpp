@@ -20,6 +20,14 @@ const QString kDataFromProgram = QStringLiteral(KVR_DATA_FROM_PROGRAM);
 const QString kDataFromProgram = QStringLiteral("../share/kvrforms");
 #endif
 
+// Windows calls a folder writable when it lacks the read-only flag, as
+// Program Files does: a Windows program keeps its settings per user always.
+#ifdef Q_OS_WIN
+constexpr bool kSettingsMayBeBesideProgram = false;
+#else
+constexpr bool kSettingsMayBeBesideProgram = true;
+#endif
+
 struct LineRead {
     QString text;     // trimmed
     bool reachedEnd;  // the read met the end of the file before a line feed
@@ -63,7 +71,8 @@ QString InstalledDataFolder(const QString& applicationFolder) {
 
 QString SettingsFolder(const QString& applicationFolder) {
     const QFileInfo folder(applicationFolder);
-    if (folder.isDir() && folder.isWritable() && InstalledDataFolder(applicationFolder).isEmpty())
+    if (kSettingsMayBeBesideProgram && folder.isDir() && folder.isWritable() &&
+        InstalledDataFolder(applicationFolder).isEmpty())
         return applicationFolder;
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(perUser);

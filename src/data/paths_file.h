@@ -18,7 +18,7 @@ QString InstalledDataFolder(const QString& applicationFolder);
 // "DefaultInfo.txt"), with its trailing "/": the application folder where it
 // can be written, otherwise the per-user data folder (made when chosen). An
 // installed program always keeps them per user, even where root could write
-// into the system's program folder.
+// into the system's program folder; so does every program on Windows.
 QString SettingsFolder(const QString& applicationFolder);
 
 // The example batch's folder, with its trailing "/": "example/" beside the

@@ -78,6 +78,7 @@ const char* const kUsageTail =
     "(DefaultInfo.txt) are kept beside the program where its folder can be written.\n"
     "An installed program keeps them in the per-user data folder: on Linux\n"
     "$XDG_DATA_HOME/KVRForms, that is ~/.local/share/KVRForms when XDG_DATA_HOME is not set.\n"
+    "On Windows they are always kept per user, in %APPDATA%\\KVRForms.\n"
     "An installed program's example batch is share/kvrforms/example/example.kvf under\n"
     "the installation prefix (/usr/share/kvrforms/example/example.kvf from the package).";
 
