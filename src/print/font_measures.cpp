@@ -1,5 +1,6 @@
 #include "print/font_measures.h"
 
+#include <QThreadStorage>
 #include <functional>
 #include <tuple>
 #include <unordered_map>
@@ -24,9 +25,12 @@ constexpr qsizetype kKeptWidths = 20000;
 }  // namespace
 
 FontMeasures& FontMeasures::of(const QString& family, int pixelSize, bool bold, int dpi) {
-    // Measures stay put in an unordered_map while others are added.
-    thread_local std::unordered_map<FontKey, FontMeasures, FontKeyHash> fonts;
-    return fonts[{family, pixelSize, bold, dpi}];
+    // Measures stay put in an unordered_map while others are added. Qt's
+    // thread storage, not thread_local: a mingw-w64 build crashed running
+    // thread_local destructors as print all's worker threads ended.
+    using Fonts = std::unordered_map<FontKey, FontMeasures, FontKeyHash>;
+    static auto* const fonts = new QThreadStorage<Fonts>;
+    return fonts->localData()[{family, pixelSize, bold, dpi}];
 }
 
 std::optional<int> FontMeasures::width(const QString& text) const {
