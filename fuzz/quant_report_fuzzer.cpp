@@ -40,9 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::CheckPickMessages(takenAgain, other);
     KVR_FUZZ_CHECK(known == before, "filled names changed");
 
+    // The header and the lab blank's flags from the text already read: the
+    // path's readers only open the file first.
+    auto report = TextReader::fromBytes(input);
     SampleRecord record;
     try {
-        KVR_FUZZ_CHECK(ReadSampleHeader(path, record), "the report did not open");
+        ReadSampleHeader(report, path, record);
     } catch (const ConversionError&) {
         // The record being read is not kept.
         KVR_FUZZ_CHECK(record.fileName.isEmpty() && record.compoundCount == 0, record.fileName);
@@ -52,13 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KVR_FUZZ_CHECK(record.compoundCount <= kMaxCompoundLines,
                        QString("a taken report has %1 compound lines").arg(record.compoundCount));
 
-    const std::vector<char> flags = ReadBlankDetected(path);
+    report.rewind();
+    const std::vector<char> flags = ReadBlankDetected(report);
     KVR_FUZZ_CHECK(
         qsizetype(flags.size()) == record.compoundCount,
         QString("%1 flags for %2 compound lines").arg(flags.size()).arg(record.compoundCount));
 
     // Form I's rows, this report as a sample after itself as the lab blank.
-    auto report = TextReader::fromBytes(input);
+    report.rewind();
     if (!SkipToCompoundTable(report)) return 0;
     for (int i = 0; i < record.compoundCount; ++i) {
         const QString line = report.readLine();
