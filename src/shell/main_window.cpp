@@ -88,7 +88,7 @@ TKVRForm::TKVRForm(AppState& state, Ui& commandUi, QWidget* parent)
         constexpr int kShownMs = 20000;
         statusBar()->showMessage(text, kShownMs);
     });
-    createDialogs();
+    registerDialogs();
     buildMenu();
     view_ = new TBatchView(this);
     setCentralWidget(view_);
@@ -135,7 +135,7 @@ void TKVRForm::sampleActivated(int position) {
         position >= int(state_.files.sampleList->size()))
         return;
     form1Click(false);
-    if (form1Header_->isVisible()) form1Header_->showSample(position);
+    if (form1Header_ && form1Header_->isVisible()) form1Header_->showSample(position);
 }
 
 void TKVRForm::printPreviewClick(bool on) {
@@ -148,55 +148,99 @@ void TKVRForm::printPreviewClick(bool on) {
 
 TKVRForm::~TKVRForm() = default;
 
-// The dialogs live as long as the main window and keep their contents between uses.
-void TKVRForm::createDialogs() {
+// The dialogs are made when first shown, not with the window, and then live as
+// long as it, keeping their contents between uses. Their entries live in the
+// state, so a restore or Clear All needs no dialog made.
+void TKVRForm::registerDialogs() {
     // Entries the analyst has seen and accepted are the analyst's, restored or not.
     dialogs_.setOnAccepted([this](DialogId id) {
         if (const auto line = BatchLineOf(id)) state_.unrestoredDialogs.erase(*line);
     });
+    dialogs_.add(DialogId::Tic, [this] {
+        auto* dialog =
+            new TTICForm(state_.tic, state_.form1Header, state_.files, ui_, form1Header());
+        installExportKey(dialog, "1tic");
+        return dialog;
+    });
+    dialogs_.add(DialogId::Form2, [this] {
+        auto* dialog = new TForm2Dlg(state_.form2, state_.folders, kOpenDialogFilter, ui_, this);
+        installExportKey(dialog, "2");
+        return dialog;
+    });
+    dialogs_.add(DialogId::Form4, [this] {
+        auto* dialog = new TMBSHeader(state_.form4, ui_, this);
+        installExportKey(dialog, "4");
+        return dialog;
+    });
+    dialogs_.add(DialogId::Form5, [this] {
+        auto* dialog = new TTuneForm(state_.tune, state_.files, ui_, this);
+        installExportKey(dialog, "5");
+        return dialog;
+    });
+    dialogs_.add(DialogId::Form6, [this] {
+        auto* dialog = new TInitCalInput(state_.initCal, state_.levels, state_.initCalConfirmed,
+                                         state_.folders, ui_, InitCalPeersOf(state_), this);
+        installExportKey(dialog, "6");
+        return dialog;
+    });
+    dialogs_.add(DialogId::Form7, [this] {
+        auto* dialog = new TChkCalForm(state_.chkCal, state_.files, state_.form4HeaderIndex,
+                                       state_.artSumm, state_.initCal, state_.folders, ui_, this);
+        installExportKey(dialog, "7");
+        return dialog;
+    });
+    dialogs_.add(DialogId::Form8, [this] {
+        auto* dialog =
+            new TARTSummForm(state_.artSumm,
+                             {[this] { return Form8ContinuingTexts(state_); }, state_.initCal,
+                              [this] { return Form8StandardLevels(state_); }},
+                             ui_, this);
+        installExportKey(dialog, "8");
+        return dialog;
+    });
+}
+
+void TKVRForm::makeDialogs() {
+    filesDlg();
+    form1Header();
+    aboutBox();
+    dialogs_.makeAll();
+}
+
+TFilesDlg* TKVRForm::filesDlg() {
+    if (filesDlg_) return filesDlg_;
     filesDlg_ = new TFilesDlg(
         state_, ui_, [this] { return kvr::SaveFilesClick(state_, ui_); }, this);
     connect(filesDlg_, &TFilesDlg::finishedLoading, this, &QWidget::show);
     InstallHelpKey(filesDlg_, kFilesHelpContext, ui_);
+    return filesDlg_;
+}
+
+TForm1Header* TKVRForm::form1Header() {
+    if (form1Header_) return form1Header_;
     form1Header_ = new TForm1Header(state_.form1Header, state_.files, state_.applicationFolder, ui_,
                                     startUpCheck_, this);
     connect(form1Header_, &TForm1Header::exited, this, &QWidget::show);
     form1Header_->setTicPagePrinter(PrintForm1Tic);
-    ticForm_ = new TTICForm(state_.tic, state_.form1Header, state_.files, ui_, form1Header_);
-    dialogs_.add(DialogId::Tic, ticForm_);
     connect(form1Header_, &TForm1Header::enterTicsClicked, this,
             [this] { dialogs_.dialog(DialogId::Tic).run(); });
-    form2Dlg_ = new TForm2Dlg(state_.form2, state_.folders, kOpenDialogFilter, ui_, this);
-    dialogs_.add(DialogId::Form2, form2Dlg_);
-    form4Dlg_ = new TMBSHeader(state_.form4, ui_, this);
-    dialogs_.add(DialogId::Form4, form4Dlg_);
-    tuneForm_ = new TTuneForm(state_.tune, state_.files, ui_, this);
-    dialogs_.add(DialogId::Form5, tuneForm_);
-    initCalInput_ = new TInitCalInput(state_.initCal, state_.levels, state_.initCalConfirmed,
-                                      state_.folders, ui_, InitCalPeersOf(state_), this);
-    dialogs_.add(DialogId::Form6, initCalInput_);
-    chkCalDlg_ = new TChkCalForm(state_.chkCal, state_.files, state_.form4HeaderIndex,
-                                 state_.artSumm, state_.initCal, state_.folders, ui_, this);
-    dialogs_.add(DialogId::Form7, chkCalDlg_);
-    artSummDlg_ = new TARTSummForm(state_.artSumm,
-                                   {[this] { return Form8ContinuingTexts(state_); }, state_.initCal,
-                                    [this] { return Form8StandardLevels(state_); }},
-                                   ui_, this);
-    dialogs_.add(DialogId::Form8, artSummDlg_);
-    aboutBox_ = new TAboutBox(this);
-    // Ctrl+E in a form's dialog exports its form as the dialog's entries stand.
-    const std::pair<QWidget*, const char*> exported[] = {
-        {ticForm_, "1tic"},   {form2Dlg_, "2"},  {form4Dlg_, "4"},  {tuneForm_, "5"},
-        {initCalInput_, "6"}, {chkCalDlg_, "7"}, {artSummDlg_, "8"}};
-    for (const auto& [dialog, key] : exported)
-        InstallExportKey(
-            dialog, [key = key]() -> const FormRow& { return *FindForm(key); }, state_, ui_);
     InstallExportKey(
         form1Header_,
         [this]() -> const FormRow& {
             return *FindForm(state_.form1Header.mode == Form1Mode::Tic ? "1tic" : "1");
         },
         state_, ui_);
+    return form1Header_;
+}
+
+TAboutBox* TKVRForm::aboutBox() {
+    if (!aboutBox_) aboutBox_ = new TAboutBox(this);
+    return aboutBox_;
+}
+
+void TKVRForm::installExportKey(QWidget* dialog, const char* formKey) {
+    InstallExportKey(
+        dialog, [formKey]() -> const FormRow& { return *FindForm(formKey); }, state_, ui_);
 }
 
 // Every menu command runs under the command guard.
@@ -241,9 +285,10 @@ void TKVRForm::buildMenu() {
 
 void TKVRForm::openClick() {
     hide();
-    filesDlg_->refresh();
-    filesDlg_->show();
-    filesDlg_->focusFirstButton();
+    TFilesDlg* dialog = filesDlg();
+    dialog->refresh();
+    dialog->show();
+    dialog->focusFirstButton();
 }
 
 void TKVRForm::saveFilesClick() {
@@ -277,7 +322,7 @@ void TKVRForm::form1Click(bool ticMode) {
         return;
     }
     hide();
-    form1Header_->showInMode(ticMode ? Form1Mode::Tic : Form1Mode::Form1);
+    form1Header()->showInMode(ticMode ? Form1Mode::Tic : Form1Mode::Form1);
 }
 
 void TKVRForm::selectPrinter1Click() {
@@ -289,7 +334,7 @@ void TKVRForm::help1Click() {
 }
 
 void TKVRForm::about1Click() {
-    aboutBox_->show();
+    aboutBox()->show();
 }
 
 bool TKVRForm::confirmExit() {

@@ -18,17 +18,10 @@ namespace kvr {
 
 struct FormRow;
 class TAboutBox;
-class TChkCalForm;
-class TARTSummForm;
 class TBatchView;
 class TFilesDlg;
 class TForm1Header;
-class TTICForm;
-class TForm2Dlg;
-class TMBSHeader;
-class TInitCalInput;
 class THelpWindow;
-class TTuneForm;
 
 // The application's only top-level window: its menu leads to every command.
 class TKVRForm : public QMainWindow {
@@ -47,6 +40,8 @@ class TKVRForm : public QMainWindow {
     TBatchView* batchView() const { return view_; }
     // Shows what the state holds now: the batch view and the status bar.
     void refreshView();
+    // Makes every dialog not made yet, as its first showing would.
+    void makeDialogs();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,7 +49,13 @@ class TKVRForm : public QMainWindow {
     bool event(QEvent* event) override;
 
   private:
-    void createDialogs();
+    void registerDialogs();
+    // The dialogs outside the form commands' registry, each made at its first use.
+    TFilesDlg* filesDlg();
+    TForm1Header* form1Header();
+    TAboutBox* aboutBox();
+    // Ctrl+E in a form's dialog exports its form as the dialog's entries stand.
+    void installExportKey(QWidget* dialog, const char* formKey);
     void buildMenu();
     void openClick();
     void saveFilesClick();
@@ -80,16 +81,9 @@ class TKVRForm : public QMainWindow {
     PrinterChoice printer_;
     QtFormDialogs dialogs_;
     THelpWindow* help_ = nullptr;
-    TFilesDlg* filesDlg_;
-    TForm1Header* form1Header_;
-    TTICForm* ticForm_;
-    TTuneForm* tuneForm_;
-    TForm2Dlg* form2Dlg_;
-    TMBSHeader* form4Dlg_;
-    TInitCalInput* initCalInput_;
-    TChkCalForm* chkCalDlg_;
-    TARTSummForm* artSummDlg_;
-    TAboutBox* aboutBox_;
+    TFilesDlg* filesDlg_ = nullptr;
+    TForm1Header* form1Header_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
     bool exiting_ = false;
 
     void printPreviewClick(bool on);

@@ -4,28 +4,33 @@
 
 namespace kvr {
 
-// A registered dialog, telling its OK to the registry's owner.
+// A registered dialog, made at its first run, telling its OK to the registry's owner.
 class QtFormDialogs::Shown : public EntryDialog {
   public:
-    Shown(DialogId id, EntryDialog* dialog, const std::function<void(DialogId)>& accepted)
-        : id_(id), dialog_(dialog), accepted_(accepted) {}
+    Shown(DialogId id, Maker make, const std::function<void(DialogId)>& accepted)
+        : id_(id), make_(std::move(make)), accepted_(accepted) {}
     bool run() override {
-        const bool ok = dialog_->run();
+        const bool ok = made().run();
         if (ok && accepted_) accepted_(id_);
         return ok;
+    }
+    EntryDialog& made() {
+        if (!dialog_) dialog_ = make_();
+        return *dialog_;
     }
 
   private:
     DialogId id_;
-    EntryDialog* dialog_;
+    Maker make_;
+    EntryDialog* dialog_ = nullptr;
     const std::function<void(DialogId)>& accepted_;
 };
 
 QtFormDialogs::QtFormDialogs() = default;
 QtFormDialogs::~QtFormDialogs() = default;
 
-void QtFormDialogs::add(DialogId id, EntryDialog* dialog) {
-    dialogs_[id] = std::make_unique<Shown>(id, dialog, accepted_);
+void QtFormDialogs::add(DialogId id, Maker make) {
+    dialogs_[id] = std::make_unique<Shown>(id, std::move(make), accepted_);
 }
 
 EntryDialog& QtFormDialogs::dialog(DialogId id) {
@@ -33,6 +38,10 @@ EntryDialog& QtFormDialogs::dialog(DialogId id) {
     Q_ASSERT(found != dialogs_.end());
     if (found == dialogs_.end()) return missing_;
     return *found->second;
+}
+
+void QtFormDialogs::makeAll() {
+    for (auto& [id, shown] : dialogs_) shown->made();
 }
 
 }  // namespace kvr

@@ -8,14 +8,19 @@
 
 namespace kvr {
 
-// The desktop program's entry dialogs, made with the main window.
+// The desktop program's entry dialogs, each made when it is first shown and
+// kept afterwards with its contents.
 class QtFormDialogs : public FormDialogs {
   public:
+    // Makes the dialog; it stays the main window's and must outlive this registry.
+    using Maker = std::function<EntryDialog*()>;
+
     QtFormDialogs();
     ~QtFormDialogs() override;
-    // The dialog stays the main window's; it must outlive this registry.
-    void add(DialogId id, EntryDialog* dialog);
+    void add(DialogId id, Maker make);
     EntryDialog& dialog(DialogId id) override;
+    // Makes every dialog not made yet, as its first showing would.
+    void makeAll();
     // Called whenever the analyst closes a dialog with OK.
     void setOnAccepted(std::function<void(DialogId)> accepted) { accepted_ = std::move(accepted); }
 

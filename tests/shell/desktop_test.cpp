@@ -263,6 +263,7 @@ TEST(Desktop, EveryDialogButtonHasItsOwnMnemonic) {
     TestFolder folder;
     AppState state(folder.folder() + "/");
     TKVRForm window(state);
+    window.makeDialogs();
     const QList<QDialog*> dialogs = window.findChildren<QDialog*>();
     EXPECT_GE(dialogs.size(), 9);
     for (const QDialog* dialog : dialogs) {

@@ -7,13 +7,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTextBrowser>
 
 #include "forms/sample/form1_header_dialog.h"
+#include "forms/sample/form4_dialog.h"
 #include "forms/sample/tic_dialog.h"
+#include "platform/scripted_ui.h"
+#include "shell/batch_commands.h"
 #include "shell/files_dialog.h"
 #include "shell/help_window.h"
 #include "test_files.h"
@@ -140,4 +144,38 @@ TEST(MainWindow, HelpFromAModalDialogIsUsableWhileItIsOpen) {
     });
     dialog.exec();
     EXPECT_EQ(pressesReached, 1);
+}
+
+// The window starts with no entry dialog made. One made at its first showing,
+// after a restore, shows the entries the state holds, and it is the same
+// dialog at the next showing, showing the entries as they stand then.
+TEST(MainWindow, AnEntryDialogIsMadeAtItsFirstShowingAndShowsTheStatesEntries) {
+    TestFolder folder;
+    ScriptedUi ui;
+    AppState state(folder.folder() + "/");
+    TKVRForm window(state, ui);
+    window.show();
+    EXPECT_TRUE(window.findChildren<QDialog*>().isEmpty());
+    ASSERT_TRUE(RestoreBatch(state, QString(KVR_EXAMPLE) + "/example.kvf", ui));
+    QAction* form4 = menuItem(window, "Form 4 Method Blank Summary");
+    ASSERT_NE(form4, nullptr);
+
+    const QString entries[] = {"Restored\ncomment", ""};
+    for (const QString& comment : entries) {
+        SCOPED_TRACE(comment.toStdString());
+        state.form4.RichEdit1 = comment;
+        qsizetype made = 0;
+        QString shown = "(not shown)";
+        QTimer::singleShot(0, &window, [&] {
+            const QList<TMBSHeader*> dialogs = window.findChildren<TMBSHeader*>();
+            made = dialogs.size();
+            if (made != 1) return;
+            shown = dialogs[0]->findChild<QPlainTextEdit*>("RichEdit1")->toPlainText();
+            dialogs[0]->findChild<QPushButton*>("CancelButton")->click();
+        });
+        form4->trigger();
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(shown, comment);
+    }
+    EXPECT_EQ(window.findChildren<QDialog*>().size(), 1);
 }
