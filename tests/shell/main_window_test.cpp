@@ -10,12 +10,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "forms/sample/form1_header_dialog.h"
 #include "forms/sample/form4_dialog.h"
 #include "forms/sample/tic_dialog.h"
+#include "menu_item.h"
 #include "platform/scripted_ui.h"
 #include "shell/batch_commands.h"
 #include "shell/files_dialog.h"
@@ -23,19 +24,6 @@
 #include "test_files.h"
 
 using namespace kvr;
-
-namespace {
-
-QAction* menuItem(QMainWindow& window, const QString& caption) {
-    for (QAction* top : window.menuBar()->actions()) {
-        if (!top->menu()) continue;
-        for (QAction* item : top->menu()->actions())
-            if (QString(item->text()).remove('&') == caption) return item;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 TEST(MainWindow, LoadFilesGivesTheWindowBackOnlyWithOk) {
     TestFolder folder;

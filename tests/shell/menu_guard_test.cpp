@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "forms/sample/form1_header_dialog.h"
+#include "menu_item.h"
 #include "platform/scripted_ui.h"
 #include "program_run.h"
 #include "shell/batch_commands.h"
@@ -19,15 +20,6 @@
 using namespace kvr;
 
 namespace {
-
-QAction* menuItem(QMainWindow& window, const QString& caption) {
-    for (QAction* top : window.menuBar()->actions()) {
-        if (!top->menu()) continue;
-        for (QAction* item : top->menu()->actions())
-            if (QString(item->text()).remove('&') == caption) return item;
-    }
-    return nullptr;
-}
 
 // Accepts every modal dialog a command shows (the QC summary before the
 // package, the form choice of Export Form CSV) while it lives.
