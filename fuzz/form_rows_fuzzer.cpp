@@ -88,13 +88,24 @@ void checkFlags(const FormData& table, int formIndex) {
     for (const QcFlag& flag : FlaggedCells(table, formIndex)) {
         const QString where = table.form + " " + flag.sample + " " + flag.item + " " + flag.value;
         KVR_FUZZ_CHECK(!flag.limit.trimmed().isEmpty(), "a flag without its limit: " + where);
-        const bool named = !flag.item.trimmed().isEmpty() ||
-                           (flag.notChecked && !flag.sample.trimmed().isEmpty());
+        const bool named =
+            !flag.item.trimmed().isEmpty() || (flag.notChecked && !flag.sample.trimmed().isEmpty());
         KVR_FUZZ_CHECK(named, "a flag that names nothing: " + where);
     }
 }
 
-// A row of a form that lists compounds has a compound name wherever it has a value.
+// A row is named among the values not checked, at its sample, by one of its cells.
+bool namedAsNotChecked(const FormData& table, const DataRow& row) {
+    for (const NotChecked& gap : table.notChecked) {
+        if (gap.position != row.position) continue;
+        for (const DataCell& cell : row.cells)
+            if (cell.value == gap.item) return true;
+    }
+    return false;
+}
+
+// A row of a form that lists compounds has a compound name wherever it has a
+// value, or is named as a value not checked.
 void checkCompoundNames(const FormData& table, const QString& csv) {
     qsizetype column = -1;
     for (size_t c = 0; c < table.columns.size(); ++c)
@@ -105,8 +116,9 @@ void checkCompoundNames(const FormData& table, const QString& csv) {
         for (size_t c = 0; c < row.cells.size(); ++c)
             if (qsizetype(c) != column && !row.cells[c].value.trimmed().isEmpty()) hasValue = true;
         if (!hasValue) continue;
-        KVR_FUZZ_CHECK(size_t(column) < row.cells.size() &&
-                           !row.cells[size_t(column)].value.trimmed().isEmpty(),
+        const bool named = size_t(column) < row.cells.size() &&
+                           !row.cells[size_t(column)].value.trimmed().isEmpty();
+        KVR_FUZZ_CHECK(named || namedAsNotChecked(table, row),
                        table.form + ": a row without its compound\n" + csv);
     }
 }

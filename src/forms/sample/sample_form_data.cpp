@@ -1,5 +1,7 @@
 #include "forms/sample/sample_form_data.h"
 
+#include "platform/paths.h"
+
 namespace kvr {
 
 FormData Form1Data(const SampleRecord& record, int position, const std::vector<CompoundRow>& rows) {
@@ -7,7 +9,7 @@ FormData Form1Data(const SampleRecord& record, int position, const std::vector<C
     for (const char* name : {"Sample No.", "CAS NO.", "COMPOUND", "CONCENTRATION", "Q"})
         data.addColumn(name);
     const QString sample = record.field(zrtSampleNo);
-    for (const CompoundRow& row : rows)
+    for (const CompoundRow& row : rows) {
         data.rows.push_back({sample,
                              position,
                              {},
@@ -16,6 +18,12 @@ FormData Form1Data(const SampleRecord& record, int position, const std::vector<C
                               {row.compoundName},
                               {row.concentration},
                               {row.qualifier}}});
+        // A compound line without its name prints as the report has it, and is named.
+        if (row.compoundName.trimmed().isEmpty())
+            data.notChecked.push_back(
+                {sample, position, row.casNumber,
+                 "a compound line without a name in " + NamePart(record.fileName)});
+    }
     return data;
 }
 

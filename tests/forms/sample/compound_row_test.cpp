@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/sample/sample_form_data.h"
 #include "platform/conversion.h"
 
 using namespace kvr;
@@ -51,4 +52,21 @@ TEST(ReadCompoundRow, QualifiersFromTheReportAndTheBlank) {
         EXPECT_EQ(row.concentration, c.row.concentration) << c.line;
         EXPECT_EQ(row.qualifier, c.row.qualifier) << c.line << " at " << c.position;
     }
+}
+
+TEST(Form1Data, ACompoundLineWithoutItsNameIsPrintedAndNamed) {
+    SampleRecord record;
+    record.fileName = "/data/zrt102.prn";
+    record.headerFields[zrtSampleNo] = "ZRT102";
+    const std::vector<CompoundRow> rows = {{"74-83-9", "Bromomethane", "0.5", "U"},
+                                           {"75-00-3", " ", "0.00", ""}};
+    const FormData data = Form1Data(record, 2, rows);
+    ASSERT_EQ(data.rows.size(), 2u);
+    EXPECT_EQ(data.rows[1].cells[1].value, "75-00-3");
+    ASSERT_EQ(data.notChecked.size(), 1u);
+    const NotChecked& gap = data.notChecked.front();
+    EXPECT_EQ(gap.sample, "ZRT102");
+    EXPECT_EQ(gap.position, 2);
+    EXPECT_EQ(gap.item, "75-00-3");
+    EXPECT_EQ(gap.reason, "a compound line without a name in zrt102.prn");
 }
