@@ -44,6 +44,10 @@ FormData Form1TicData(const SampleRecord& record, int position, const TicRows& r
                               {e.retentionTime()},
                               {e.estimatedConc()},
                               {e.qualifier()}}});
+        // A TIC entry without its name (a batch line of other fields) is named by its row.
+        if (e.compoundName().trimmed().isEmpty())
+            data.notChecked.push_back(
+                {sample, position, QString::number(row.number), "a TIC entry without a name"});
     }
     return data;
 }

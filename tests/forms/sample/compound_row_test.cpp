@@ -70,3 +70,15 @@ TEST(Form1Data, ACompoundLineWithoutItsNameIsPrintedAndNamed) {
     EXPECT_EQ(gap.item, "75-00-3");
     EXPECT_EQ(gap.reason, "a compound line without a name in zrt102.prn");
 }
+
+TEST(Form1TicData, ATicEntryWithoutItsNameIsPrintedAndNamed) {
+    SampleRecord record;
+    record.headerFields[zrtSampleNo] = "ZRT101";
+    TicRows rows;
+    rows.rows.push_back({4, TicEntry{}});
+    const FormData data = Form1TicData(record, 1, rows);
+    ASSERT_EQ(data.rows.size(), 1u);
+    ASSERT_EQ(data.notChecked.size(), 1u);
+    EXPECT_EQ(data.notChecked.front().item, "4");
+    EXPECT_EQ(data.notChecked.front().reason, "a TIC entry without a name");
+}
