@@ -82,15 +82,16 @@ void makePathsAbsolute(int* argc, char*** argv) {
     static std::vector<std::string> args;
     static std::vector<char*> pointers;
     const std::string start = QDir::currentPath().toStdString();
-    static const std::string kPathFlags[] = {"-artifact_prefix=", "-exact_artifact_path=",
-                                             "-dict=", "-merge_control_file=", "-features_dir=",
-                                             "-stop_file="};
+    static const std::string kPathFlags[] = {
+        "-artifact_prefix=",    "-exact_artifact_path=", "-dict=",
+        "-merge_control_file=", "-features_dir=",        "-stop_file="};
     bool artifactPrefix = false;
     for (int i = 0; i < *argc; ++i) {
         std::string arg = (*argv)[i];
         if (i > 0 && arg[0] != '-') arg = fromStartFolder(arg, start);
         for (const std::string& flag : kPathFlags)
-            if (arg.rfind(flag, 0) == 0) arg = flag + fromStartFolder(arg.substr(flag.size()), start);
+            if (arg.rfind(flag, 0) == 0)
+                arg = flag + fromStartFolder(arg.substr(flag.size()), start);
         artifactPrefix = artifactPrefix || arg.rfind("-artifact_prefix=", 0) == 0;
         args.push_back(arg);
     }

@@ -10,9 +10,9 @@ class SmallDisk {
   public:
     explicit SmallDisk(int kilobytes) {
 #ifdef Q_OS_LINUX
-        mounted_ = QProcess::execute("mount", {"-t", "tmpfs", "-o",
-                                               "size=" + QString::number(kilobytes) + "k",
-                                               "kvr-small-disk", dir_.path()}) == 0;
+        mounted_ = QProcess::execute(
+                       "mount", {"-t", "tmpfs", "-o", "size=" + QString::number(kilobytes) + "k",
+                                 "kvr-small-disk", dir_.path()}) == 0;
 #else
         Q_UNUSED(kilobytes);
 #endif
@@ -23,13 +23,18 @@ class SmallDisk {
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
-    bool mounted() const { return mounted_; }
-    QString path(const QString& name) const { return dir_.filePath(name); }
-    QString folder() const { return dir_.path(); }
+    bool mounted() const {
+        return mounted_;
+    }
+    QString path(const QString& name) const {
+        return dir_.filePath(name);
+    }
+    QString folder() const {
+        return dir_.path();
+    }
     // From now on nothing can be written here, whoever asks (root too).
     bool makeReadOnly() {
-        return mounted_ &&
-               QProcess::execute("mount", {"-o", "remount,ro", dir_.path()}) == 0;
+        return mounted_ && QProcess::execute("mount", {"-o", "remount,ro", dir_.path()}) == 0;
     }
 
   private:

@@ -177,8 +177,7 @@ void RememberedFolders::write(Ui& ui) {
     if (writeFailed_) return;
     writeFailed_ = true;
     ui.showMessage("File Not Saved",
-                   QDir::toNativeSeparators(pathsFile()) + " could not be written:\n" +
-                       reason +
+                   QDir::toNativeSeparators(pathsFile()) + " could not be written:\n" + reason +
                        "\nThe folders last used are remembered only until the program ends.",
                    MessageIcon::Warning);
 }

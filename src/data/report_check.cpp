@@ -31,7 +31,7 @@ std::optional<QString> ListedFileRefusal(QStringView line, QStringView internalS
                                          const QString& name, ExpectedNames& names) {
     const auto check = [&](QString& expected, const QString& kind) {
         return MatchListedFile(line.toString(), expected) ? QString()
-                                               : ListedFileMessage(kind, name, expected);
+                                                          : ListedFileMessage(kind, name, expected);
     };
     if (BeginsWith(line, "calib")) return check(names.calibration, "calibration");
     if (BeginsWith(line, "compound lib")) return check(names.library, "library");

@@ -7,9 +7,10 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <unistd.h>
 #endif
 
 namespace kvr {

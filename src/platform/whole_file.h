@@ -64,7 +64,7 @@ class WholeFile {
     QString written_;  // the file the target names, its links followed
     QFile file_;
     std::unique_ptr<Device> device_;
-    bool made_ = false;   // the temporary file exists
+    bool made_ = false;  // the temporary file exists
     bool byName_ = false;
     bool committed_ = false;
     QString reason_;

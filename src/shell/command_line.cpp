@@ -160,9 +160,10 @@ bool PrintOutput::finish(bool printed, Ui& ui) {
     if (!printed) return false;
     if (printer_) {
         if (printer_->documentEnded()) return true;
-        ui.showMessage("Print Error", "The print job on " + printer_->qprinter()->printerName() +
-                                          " could not be completed.",
-                       MessageIcon::Error);
+        ui.showMessage(
+            "Print Error",
+            "The print job on " + printer_->qprinter()->printerName() + " could not be completed.",
+            MessageIcon::Error);
         return false;
     }
     if (pdf_->commit()) return true;
@@ -289,7 +290,7 @@ int runPrintOne(const FormRow& row, const Options& options, Ui& ui) {
     if (!output) return kRefused;
     const Printed printed = printForm(row, state, sample, output->canvas(), ui);
     return output->finish(printed != Printed::No, ui) && printed == Printed::Whole ? kDone
-                                                                                  : kRefused;
+                                                                                   : kRefused;
 }
 
 // The samples a form prints for in "print all".
@@ -336,8 +337,8 @@ JobResult runJob(const PrintJob& job, FreshState& fresh) {
     ScriptedUi ui(&echo);
     AppState& state = fresh.next();
     if (auto output = PrintOutput::open(job.pdf, {}, ui)) {
-        const Printed printed = printForm(*job.row, state, job.sample, output->canvas(), ui,
-                                          SelectorLists::Filled);
+        const Printed printed =
+            printForm(*job.row, state, job.sample, output->canvas(), ui, SelectorLists::Filled);
         if (output->finish(printed != Printed::No, ui)) result.printed = printed;
     }
     echo.flush();

@@ -64,11 +64,12 @@ void QcSummaryClick(const AppState& state, PrinterChoice& printer, Ui& ui, QWidg
     const QcSummary summary = quietSummary(state);
     TQCSummaryForm window(summary.flags, summary.unread, TQCSummaryForm::Purpose::Review, parent);
     InstallHelpKey(&window, kQcSummaryHelpContext, ui);
-    window.setActions([&] { ExportQcSummaryCsv(summary.flags, ui); },
-                      [&] {
-                          if (Page* page = printer.preparePage(ui, {"The QC summary", "qc-summary.pdf"}))
-                              PrintQcSummary(*page, summary.flags, summary.unread, ui);
-                      });
+    window.setActions(
+        [&] { ExportQcSummaryCsv(summary.flags, ui); },
+        [&] {
+            if (Page* page = printer.preparePage(ui, {"The QC summary", "qc-summary.pdf"}))
+                PrintQcSummary(*page, summary.flags, summary.unread, ui);
+        });
     window.exec();
 }
 

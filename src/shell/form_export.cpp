@@ -81,8 +81,7 @@ QcSummary CheckBatch(const AppState& state, Ui& ui) {
     return summary;
 }
 
-CsvExport ExportFormCsv(const FormRow& row, const AppState& state, const QString& path,
-                        Ui& ui) {
+CsvExport ExportFormCsv(const FormRow& row, const AppState& state, const QString& path, Ui& ui) {
     const FormTableResult result = TabulateForm(row, state, ui);
     if (!result.table) {
         ui.showMessage(

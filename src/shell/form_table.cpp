@@ -55,8 +55,8 @@ void RestoreDialogLines(AppState& state, Ui& ui) {
     size_t restored = 0;
     RunGuarded(ui, [&] {
         for (; restored < lines.size(); ++restored)
-            lines[restored]->restoreDialog(state,
-                                           state.batchDialogs.fields(*lines[restored]->batchDialog));
+            lines[restored]->restoreDialog(
+                state, state.batchDialogs.fields(*lines[restored]->batchDialog));
     });
     state.unrestoredDialogs.clear();
     for (size_t i = restored; i < lines.size(); ++i)

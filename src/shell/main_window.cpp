@@ -276,7 +276,9 @@ void TKVRForm::buildMenu() {
     preview->setChecked(state_.printPreview);
     connect(preview, &QAction::toggled, this,
             [this](bool on) { guarded([this, on] { printPreviewClick(on); })(); });
-    reports->addAction("&QC Summary", this, guarded([this] { QcSummaryClick(state_, printer_, ui_, this); }))
+    reports
+        ->addAction("&QC Summary", this,
+                    guarded([this] { QcSummaryClick(state_, printer_, ui_, this); }))
         ->setObjectName("QCSummary1");
     bar->addAction("&Help", this, guarded([this] { help1Click(); }));
     bar->addAction("&About", this, guarded([this] { about1Click(); }));

@@ -1,7 +1,5 @@
 #include "shell/qc_summary_window.h"
 
-#include "shell/qc_summary_print.h"
-
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +7,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "shell/qc_summary_print.h"
 
 namespace kvr {
 

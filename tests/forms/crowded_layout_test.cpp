@@ -115,7 +115,8 @@ bool printForm5(Page& page, Ui& ui) {
     rows.abundances = EvaluateAbundances(rows.tune);
     for (const SampleRecord& sample : crowdedSamples(23))
         rows.samples.push_back({sample.field(zrtSampleNo), sample.field(labSampleId),
-                                sample.field(labFileId), "04/15/2009", "23:59", WindowCheck::Outside});
+                                sample.field(labFileId), "04/15/2009", "23:59",
+                                WindowCheck::Outside});
     return PrintForm5(page, rows, ui);
 }
 

@@ -27,7 +27,9 @@ TEST(BundledFonts, AddsTheFontFilesOfTheFontsFolderAndPassesOverTheRest) {
         QStringList families;
     } cases[] = {
         {"no fonts folder", {}, {}},
-        {"a font and its copy", {{"fonts/a.ttf", serif}, {"fonts/b.ttf", serif}}, {"Liberation Serif"}},
+        {"a font and its copy",
+         {{"fonts/a.ttf", serif}, {"fonts/b.ttf", serif}},
+         {"Liberation Serif"}},
         {"not a font", {{"fonts/broken.ttf", "not a font"}, {"fonts/empty.ttf", ""}}, {}},
         {"not a TrueType name", {{"fonts/serif.txt", serif}, {"serif.ttf", serif}}, {}},
     };

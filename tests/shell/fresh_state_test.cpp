@@ -1,3 +1,5 @@
+#include "shell/fresh_state.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/scripted_ui.h"
@@ -5,7 +7,6 @@
 #include "print/recording_canvas.h"
 #include "shell/batch_commands.h"
 #include "shell/form_table.h"
-#include "shell/fresh_state.h"
 #include "shell/unchanged_dialogs.h"
 #include "shell/unsaved_work.h"
 #include "test_files.h"

@@ -142,8 +142,8 @@ TEST(DeleteFiles, AsksFirstWhenASampleHoldsTypedValues) {
         bool asked;
     } cases[] = {
         {"as loaded", [](SampleRecord&) {}, false},
-        {"an unfilled date box", [](SampleRecord& r) { r.field(dateReceived) = "  /  /       :  "; },
-         false},
+        {"an unfilled date box",
+         [](SampleRecord& r) { r.field(dateReceived) = "  /  /       :  "; }, false},
         {"a header field", [](SampleRecord& r) { r.field(labName) = "Lakeside"; }, true},
         {"a TIC", [](SampleRecord& r) { r.ticList = std::vector<TicEntry>(1); }, true},
     };

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
-#include <QPushButton>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <memory>
 #include <tuple>

@@ -45,8 +45,7 @@ TEST(QcSummaryWindow, CountsTheValuesNotCheckedApartFromTheFlagged) {
     EXPECT_EQ(review.table()->item(1, 3)->text(), "Not Checked");
     QStringList labels;
     for (const QLabel* label : review.findChildren<QLabel*>()) labels << label->text();
-    EXPECT_TRUE(
-        labels.join('\n').contains("1 value is outside its limit.\n1 value is not checked"))
+    EXPECT_TRUE(labels.join('\n').contains("1 value is outside its limit.\n1 value is not checked"))
         << labels.join('\n').toStdString();
 }
 
@@ -55,8 +54,8 @@ TEST(QcSummaryWindow, CountsTheValuesNotCheckedApartFromTheFlagged) {
 TEST(QcSummaryWindow, RowsOfOneLineExportAndPrint) {
     std::vector<QcFlag> flags;
     for (int i = 0; i < 60; ++i)
-        flags.push_back({"Form II", "ZRT" + QString::number(100 + i), "toluene-d8", "125",
-                         "(77-121)", 2, i});
+        flags.push_back(
+            {"Form II", "ZRT" + QString::number(100 + i), "toluene-d8", "125", "(77-121)", 2, i});
     TQCSummaryForm review(flags, {}, TQCSummaryForm::Purpose::Review);
     const int line = review.table()->fontMetrics().height();
     EXPECT_LE(review.table()->rowHeight(0), line + 8);

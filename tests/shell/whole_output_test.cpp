@@ -170,8 +170,8 @@ TEST(WholeOutput, TwoPrintAllRunsIntoOneFolderLeaveWholePdfs) {
 // writes nothing from what did not convert.
 TEST(WholeOutput, EveryCommandRefusesAValueThatDoesNotConvert) {
     TestFolder folder;
-    const QString batch = exampleWith(folder, "zrt101.prn", "9;Acetone;5.64;",
-                                      "9;Acetone;" + kInfinite + ";");
+    const QString batch =
+        exampleWith(folder, "zrt101.prn", "9;Acetone;5.64;", "9;Acetone;" + kInfinite + ";");
     ASSERT_FALSE(batch.isEmpty());
     const QString report = folder.path("copy/zrt101.prn");
     TestFolder dates;
@@ -185,7 +185,8 @@ TEST(WholeOutput, EveryCommandRefusesAValueThatDoesNotConvert) {
         QString notWritten;  // a file that must not be there afterwards
     } const cases[] = {
         {{"load", "--quant", dates.path("copy/zrt102.prn"), "--save", out + "/l.kvf"},
-         "is not a valid date and time", {}},
+         "is not a valid date and time",
+         {}},
         {{"print", "1", "--report", report, "--pdf", out + "/r.pdf"}, infinite, out + "/r.pdf"},
         {{"print", "1", "--batch", batch, "--sample", "ZRT101", "--pdf", out + "/1.pdf"},
          infinite,
@@ -224,14 +225,26 @@ TEST(WholeOutput, ARestoreErrorRefusesTheCommandsOfItsDialog) {
         QString file;
         bool written;
     } const cases[] = {
-        {{"print", "8", "--batch", batch, "--pdf", folder.path("8.pdf")}, 1, notRestored,
-         folder.path("8.pdf"), false},
-        {{"export", "8", "--batch", batch, "--csv", folder.path("8.csv")}, 1, notRestored,
-         folder.path("8.csv"), false},
-        {{"print", "package", "--batch", batch, "--pdf", folder.path("p.pdf")}, 1,
-         "Left Out: Form VIII is left out of the package.", folder.path("p.pdf"), true},
-        {{"print", "2", "--batch", batch, "--pdf", folder.path("2.pdf")}, 0, {},
-         folder.path("2.pdf"), true},
+        {{"print", "8", "--batch", batch, "--pdf", folder.path("8.pdf")},
+         1,
+         notRestored,
+         folder.path("8.pdf"),
+         false},
+        {{"export", "8", "--batch", batch, "--csv", folder.path("8.csv")},
+         1,
+         notRestored,
+         folder.path("8.csv"),
+         false},
+        {{"print", "package", "--batch", batch, "--pdf", folder.path("p.pdf")},
+         1,
+         "Left Out: Form VIII is left out of the package.",
+         folder.path("p.pdf"),
+         true},
+        {{"print", "2", "--batch", batch, "--pdf", folder.path("2.pdf")},
+         0,
+         {},
+         folder.path("2.pdf"),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -16,8 +16,7 @@ bool isBlank(QStringView line) {
 // The compound section starts after the second line that is blank.
 bool skipToCompoundSection(TextReader& report) {
     int blanks = 0;
-    return SkipPast(report,
-                    [&blanks](QStringView line) { return isBlank(line) && ++blanks == 2; });
+    return SkipPast(report, [&blanks](QStringView line) { return isBlank(line) && ++blanks == 2; });
 }
 
 void computeStatistics(CalibrationRecord& record) {

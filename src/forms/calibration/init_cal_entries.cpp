@@ -1,8 +1,8 @@
 #include "forms/calibration/init_cal_entries.h"
 
-#include "forms/required_input.h"
 #include "forms/calibration/data_file_header.h"
 #include "forms/date_box.h"
+#include "forms/required_input.h"
 #include "platform/conversion.h"
 #include "platform/paths.h"
 

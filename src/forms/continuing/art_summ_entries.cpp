@@ -1,10 +1,10 @@
 #include "forms/continuing/art_summ_entries.h"
 
-#include "forms/required_input.h"
 #include "data/text_line.h"
 #include "forms/calibration/calibration_record.h"
 #include "forms/calibration/data_file_header.h"
 #include "forms/date_box.h"
+#include "forms/required_input.h"
 #include "platform/conversion.h"
 #include "platform/paths.h"
 #include "platform/text_reader.h"

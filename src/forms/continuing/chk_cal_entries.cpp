@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "forms/required_input.h"
 #include "forms/calibration/data_file_header.h"
 #include "forms/continuing/check_cal_report.h"
 #include "forms/continuing/rf_criteria.h"
 #include "forms/date_box.h"
+#include "forms/required_input.h"
 #include "platform/conversion.h"
 #include "platform/paths.h"
 
@@ -112,8 +112,8 @@ ChkCalOk ChkCalOkButtonClick(ChkCalEntries& entries, ArtSummEntries& artSumm, Ui
     artSumm.LabFileEdit = entries.LabFileEdit;
     artSumm.SampleEdit = entries.ZRT_IDEdit;
     if (empty) {
-        ui.showMessage("Required Input Missing",
-                       RequiredInputText(ChkCalFieldLabel(*empty)), MessageIcon::None);
+        ui.showMessage("Required Input Missing", RequiredInputText(ChkCalFieldLabel(*empty)),
+                       MessageIcon::None);
         entries.focus = empty;
         return ChkCalOk::InputMissing;
     }

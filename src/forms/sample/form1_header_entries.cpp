@@ -280,10 +280,10 @@ bool SaveDefaults(const Form1HeaderEntries& entries, const QString& applicationF
         text += HeaderControl(entries, field).toUtf8() + '\n';
     QString reason;
     if (!WriteWholeFile(path, text, reason)) {
-        ui.showMessage("FileError",
-                       "The defaults could not be saved to " + QDir::toNativeSeparators(path) +
-                           ":\n" + reason,
-                       MessageIcon::Error);
+        ui.showMessage(
+            "FileError",
+            "The defaults could not be saved to " + QDir::toNativeSeparators(path) + ":\n" + reason,
+            MessageIcon::Error);
         return false;
     }
     return true;
@@ -333,7 +333,8 @@ bool LoadCommonInformation(Form1HeaderEntries& entries, const QString& applicati
                        MessageIcon::Information);
         return false;
     }
-    for (qsizetype i = 0; i < values->size(); ++i) HeaderControl(entries, kCommonFields[i]) = values->at(i);
+    for (qsizetype i = 0; i < values->size(); ++i)
+        HeaderControl(entries, kCommonFields[i]) = values->at(i);
     return true;
 }
 

@@ -8,8 +8,8 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "test_files.h"
-
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "platform/scripted_ui.h"
+#include "test_files.h"
 
 // A level of a compound block: amount and response factor as the report writes them.
 using Level = std::pair<QByteArray, QByteArray>;

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "forms/entry_controls.h"
 #include "platform/scripted_ui.h"
