@@ -1,16 +1,17 @@
 #include "shell/app_state.h"
 
+#include "shell/form_table.h"
+
 namespace kvr {
 
+AppState::AppState(const QString& applicationFolder)
+    : applicationFolder(applicationFolder), folders(applicationFolder) {
+    for (const FormRow& row : FormTable())
+        if (row.addEntries) row.addEntries(entries);
+}
+
 void AppState::resetEntries() {
-    ResetForm1Header(form1Header);
-    ClearTicGrid(tic);
-    ClearInitCalEntries(initCal);
-    ClearTuneAbundances(tune);
-    ClearForm2Entries(form2);
-    ClearMBSHeaderEntries(form4);
-    ClearChkCalEntries(chkCal);
-    ClearArtSummEntries(artSumm);
+    entries.clear();
     batchDialogs = BatchDialogLines();
     unrestoredDialogs.clear();
 }

@@ -7,23 +7,16 @@
 #include "data/data_file_set.h"
 #include "data/paths_file.h"
 #include "forms/calibration/calibration_record.h"
-#include "forms/calibration/init_cal_entries.h"
-#include "forms/calibration/tune_entries.h"
-#include "forms/continuing/art_summ_entries.h"
-#include "forms/continuing/chk_cal_entries.h"
-#include "forms/sample/form1_header_entries.h"
-#include "forms/sample/form2_entries.h"
-#include "forms/sample/form4_entries.h"
-#include "forms/sample/tic_entries.h"
 #include "print/page_toolkit.h"
+#include "shell/form_entries.h"
 
 namespace kvr {
 
 // What the main window and the dialogs keep between commands.
 struct AppState {
     // applicationFolder: the executable's folder, with its trailing separator.
-    explicit AppState(const QString& applicationFolder)
-        : applicationFolder(applicationFolder), folders(applicationFolder) {}
+    // Every form of the form table adds its entries.
+    explicit AppState(const QString& applicationFolder);
 
     QString applicationFolder;
     RememberedFolders folders;
@@ -34,15 +27,7 @@ struct AppState {
     CalibrationLevels levels;
     bool initCalConfirmed = false;
     bool missingSampleFile = false;
-    int form4HeaderIndex = 0;  // sample whose header the last Form IV command found complete
-    Form1HeaderEntries form1Header;
-    TicEntries tic;
-    InitCalEntries initCal;
-    TuneEntries tune;
-    Form2Entries form2;
-    MBSHeaderEntries form4;
-    ChkCalEntries chkCal;
-    ArtSummEntries artSumm;
+    FormEntries entries;
     // The folder of the batch last restored: its dialog lines' relative paths start there.
     QString batchFolder;
     // The six entry dialogs' batch lines, kept as read until their dialogs take them up.

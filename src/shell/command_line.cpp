@@ -177,12 +177,12 @@ enum class Printed { No, Whole, ValuesMissing };
 // unchanged. A form printed without some of its values (their messages
 // say which) is not done.
 Printed printForm(const FormRow& row, AppState& state, int sample, Canvas& canvas, Ui& ui,
-                  SelectorLists headerLists = SelectorLists::Refill) {
+                  bool prepared = false) {
     FixedPrintTarget target(canvas, state.pageGrid);
     StartUpTextCheck checked(target, state, StartUpTextCheck::Mode::Warn);
     checked.setForm(&row);
     UnchangedDialogs dialogs(state, ui);
-    FormRun run{state, dialogs, checked, ui, sample, headerLists};
+    FormRun run{state, dialogs, checked, ui, sample, prepared};
     if (!RunForm(row, run)) return Printed::No;
     for (const NotChecked& gap : target.notChecked())
         if (gap.valueMissing) return Printed::ValuesMissing;
@@ -337,8 +337,7 @@ JobResult runJob(const PrintJob& job, FreshState& fresh) {
     ScriptedUi ui(&echo);
     AppState& state = fresh.next();
     if (auto output = PrintOutput::open(job.pdf, {}, ui)) {
-        const Printed printed =
-            printForm(*job.row, state, job.sample, output->canvas(), ui, SelectorLists::Filled);
+        const Printed printed = printForm(*job.row, state, job.sample, output->canvas(), ui, true);
         if (output->finish(printed != Printed::No, ui)) result.printed = printed;
     }
     echo.flush();

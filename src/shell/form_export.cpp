@@ -13,7 +13,7 @@ std::optional<FormData> tabulateOnce(const FormRow& row, FreshState& fresh, int 
     AppState& state = fresh.next();
     TableTarget target;
     UnchangedDialogs dialogs(state, ui);
-    FormRun run{state, dialogs, target, ui, sample, SelectorLists::Filled};
+    FormRun run{state, dialogs, target, ui, sample, true};
     RunForm(row, run);
     return target.table();
 }

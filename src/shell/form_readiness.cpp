@@ -24,9 +24,9 @@ class DryTarget : public PrintTarget {
 class WatchedDialogs : public FormDialogs {
   public:
     WatchedDialogs(AppState& state, Ui& ui) : unchanged_(state, ui) {}
-    EntryDialog& dialog(DialogId id) override {
-        std::unique_ptr<Watched>& watched = watched_[id];
-        if (!watched) watched = std::make_unique<Watched>(unchanged_.dialog(id), shown);
+    EntryDialog& dialog(const FormRow& form) override {
+        std::unique_ptr<Watched>& watched = watched_[&form];
+        if (!watched) watched = std::make_unique<Watched>(unchanged_.dialog(form), shown);
         return *watched;
     }
     bool shown = false;
@@ -45,7 +45,7 @@ class WatchedDialogs : public FormDialogs {
         bool& shown_;
     };
     UnchangedDialogs unchanged_;
-    std::map<DialogId, std::unique_ptr<Watched>> watched_;
+    std::map<const FormRow*, std::unique_ptr<Watched>> watched_;
 };
 
 // The first sample a form printed per sample prints; nullopt when none.

@@ -17,6 +17,12 @@ const FormRow* FindForm(const QString& key) {
     return nullptr;
 }
 
+const FormRow& FormOfScope(PrintScope scope) {
+    for (const FormRow& row : FormTable())
+        if (row.scope == scope) return row;
+    Q_UNREACHABLE();
+}
+
 const FormRow& FormOfBatchDialog(BatchDialog dialog) {
     for (const FormRow& row : FormTable())
         if (row.batchDialog == dialog) return row;
@@ -41,6 +47,7 @@ bool RunForm(const FormRow& row, FormRun& run) {
         return false;
     }
     bool printed = false;
+    run.form = &row;
     RunGuarded(run.ui, [&] { printed = row.command(run); });
     return printed;
 }

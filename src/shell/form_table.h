@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #include "shell/app_state.h"
 #include "shell/form_dialogs.h"
 
+class QWidget;
+
 namespace kvr {
+
+struct FormRow;
 
 // What one run of a form command works on.
 struct FormRun {
@@ -20,14 +25,25 @@ struct FormRun {
     PrintTarget& target;
     Ui& ui;
     int sample = 0;  // forms printed per sample: the position in the sample list
-    // Filled when the state's Form 1 header lists already show its sample list.
-    SelectorLists headerLists = SelectorLists::Refill;
+    // True on a state that every form's prepareRuns has prepared (FreshState).
+    bool prepared = false;
+    // The form that runs: RunForm sets it.
+    const FormRow* form = nullptr;
+
+    // The form's own entry dialog.
+    EntryDialog& dialog() { return dialogs.dialog(*form); }
 };
 
 // A form command: its checks with their messages, its entry dialog, then one
 // print document. True when it printed. A text that does not convert throws
 // ConversionError; RunForm reports it.
 using FormCommand = bool (*)(FormRun& run);
+
+// A Qt entry dialog as made: its window, and its run as a command sees it.
+struct QtEntryDialog {
+    QWidget* window;
+    EntryDialog* entry;
+};
 
 // How often "print all" prints a form.
 enum class PrintScope {
@@ -45,12 +61,25 @@ struct FormRow {
     const char* menuCaption;  // "Form 2 Monitoring Compound Recovery"
     QList<int> helpContexts;  // of its entry dialog(s)
     PrintScope scope = PrintScope::Batch;
+    // A form printed once for the batch takes its header from the first sample
+    // with a complete header, or when this is set from the first sample.
+    bool headerOfFirstSample = false;
     // The batch line that keeps its entry dialog, if it has one.
     std::optional<BatchDialog> batchDialog{};
     // Take a batch line's fields up into the entries, and give them back for
     // saving. Without them the line is kept as read.
     void (*restoreDialog)(AppState& state, const QStringList& fields) = nullptr;
     QStringList (*saveDialog)(const AppState& state) = nullptr;
+    // Once before many runs on the same restored batch: work that every run
+    // would otherwise repeat.
+    void (*prepareRuns)(AppState& state) = nullptr;
+    // Its entry dialog, if it has one: the desktop program's, made over
+    // `parent` when first shown and kept by it, and the command line's,
+    // accepted unchanged. Without the latter, the dialog has no checks.
+    QtEntryDialog (*makeQtDialog)(AppState& state, Ui& ui, QWidget* parent) = nullptr;
+    std::unique_ptr<EntryDialog> (*makeUnchangedDialog)(AppState& state, Ui& ui) = nullptr;
+    // Adds the entries that the form owns to a new state.
+    void (*addEntries)(FormEntries& entries) = nullptr;
     // Empty until the form is built: its menu item stays disabled and the
     // command line refuses its key.
     FormCommand command = nullptr;
@@ -62,6 +91,8 @@ struct FormRow {
 const std::vector<FormRow>& FormTable();
 // The row of a command-line key, or nullptr.
 const FormRow* FindForm(const QString& key);
+// The first row printed with that scope.
+const FormRow& FormOfScope(PrintScope scope);
 // The row that keeps a batch dialog line.
 const FormRow& FormOfBatchDialog(BatchDialog dialog);
 

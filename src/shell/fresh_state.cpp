@@ -2,14 +2,18 @@
 
 #include <utility>
 
+#include "forms/sample/form1_header_entries.h"
+#include "shell/form_table.h"
+
 namespace kvr {
 
 namespace {
 
 AppState withoutSamples(const AppState& restored) {
     AppState state = restored;
+    for (const FormRow& row : FormTable())
+        if (row.prepareRuns) row.prepareRuns(state);
     state.files.sampleList.reset();
-    FillSelectorLists(state.form1Header, restored.files);
     return state;
 }
 
@@ -21,7 +25,7 @@ FreshState::FreshState(const AppState& restored)
 AppState& FreshState::next() {
     std::optional<std::vector<SampleRecord>> samples =
         std::exchange(state_.files.sampleList, std::nullopt);
-    const size_t written = size_t(state_.form1Header.currentSample);
+    const size_t written = size_t(state_.entries.of<Form1HeaderEntries>().currentSample);
     if (samples && written < samples->size())
         (*samples)[written] = restored_.files.sampleList->at(written);
     state_ = withoutSamples_;

@@ -10,15 +10,9 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include "forms/calibration/init_cal_dialog.h"
-#include "forms/calibration/tune_dialog.h"
-#include "forms/continuing/art_summ_dialog.h"
-#include "forms/continuing/chk_cal_dialog.h"
 #include "forms/sample/form1_header_dialog.h"
+#include "forms/sample/form1_header_entries.h"
 #include "forms/sample/form1_tic_printer.h"
-#include "forms/sample/form2_dialog.h"
-#include "forms/sample/form4_dialog.h"
-#include "forms/sample/tic_dialog.h"
 #include "platform/command_guard.h"
 #include "shell/about_box.h"
 #include "shell/batch_commands.h"
@@ -29,8 +23,6 @@
 #include "shell/form_table.h"
 #include "shell/help_window.h"
 #include "shell/load_files.h"
-#include "shell/rows/form6_row.h"
-#include "shell/rows/form8_row.h"
 #include "shell/unsaved_work.h"
 
 namespace kvr {
@@ -81,7 +73,8 @@ TKVRForm::TKVRForm(AppState& state, Ui& commandUi, QWidget* parent)
     });
     InstallHelpKey(this, kMainHelpContext, ui_);
     printer_.setDocumentNamer([this] {
-        return FormDocument(startUpCheck_.form(), state_.files, state_.form1Header.currentSample);
+        return FormDocument(startUpCheck_.form(), state_.files,
+                            state_.entries.of<Form1HeaderEntries>().currentSample);
     });
     // Told in the whole status bar for a while; the batch line comes back after it.
     printer_.setAnnouncer([this](const QString& text) {
@@ -153,51 +146,20 @@ TKVRForm::~TKVRForm() = default;
 // state, so a restore or Clear All needs no dialog made.
 void TKVRForm::registerDialogs() {
     // Entries the analyst has seen and accepted are the analyst's, restored or not.
-    dialogs_.setOnAccepted([this](DialogId id) {
-        if (const auto line = BatchLineOf(id)) state_.unrestoredDialogs.erase(*line);
+    dialogs_.setOnAccepted([this](const FormRow& row) {
+        if (row.batchDialog) state_.unrestoredDialogs.erase(*row.batchDialog);
     });
-    dialogs_.add(DialogId::Tic, [this] {
-        auto* dialog =
-            new TTICForm(state_.tic, state_.form1Header, state_.files, ui_, form1Header());
-        installExportKey(dialog, "1tic");
-        return dialog;
-    });
-    dialogs_.add(DialogId::Form2, [this] {
-        auto* dialog = new TForm2Dlg(state_.form2, state_.folders, kOpenDialogFilter, ui_, this);
-        installExportKey(dialog, "2");
-        return dialog;
-    });
-    dialogs_.add(DialogId::Form4, [this] {
-        auto* dialog = new TMBSHeader(state_.form4, ui_, this);
-        installExportKey(dialog, "4");
-        return dialog;
-    });
-    dialogs_.add(DialogId::Form5, [this] {
-        auto* dialog = new TTuneForm(state_.tune, state_.files, ui_, this);
-        installExportKey(dialog, "5");
-        return dialog;
-    });
-    dialogs_.add(DialogId::Form6, [this] {
-        auto* dialog = new TInitCalInput(state_.initCal, state_.levels, state_.initCalConfirmed,
-                                         state_.folders, ui_, InitCalPeersOf(state_), this);
-        installExportKey(dialog, "6");
-        return dialog;
-    });
-    dialogs_.add(DialogId::Form7, [this] {
-        auto* dialog = new TChkCalForm(state_.chkCal, state_.files, state_.form4HeaderIndex,
-                                       state_.artSumm, state_.initCal, state_.folders, ui_, this);
-        installExportKey(dialog, "7");
-        return dialog;
-    });
-    dialogs_.add(DialogId::Form8, [this] {
-        auto* dialog =
-            new TARTSummForm(state_.artSumm,
-                             {[this] { return Form8ContinuingTexts(state_); }, state_.initCal,
-                              [this] { return Form8StandardLevels(state_); }},
-                             ui_, this);
-        installExportKey(dialog, "8");
-        return dialog;
-    });
+    for (const FormRow& row : FormTable()) {
+        if (!row.makeQtDialog) continue;
+        dialogs_.add(row, [this, &row] {
+            // The forms printed per sample open their dialog over the Form 1 header.
+            QWidget* parent =
+                row.scope == PrintScope::Batch ? static_cast<QWidget*>(this) : form1Header();
+            const QtEntryDialog dialog = row.makeQtDialog(state_, ui_, parent);
+            installExportKey(dialog.window, row);
+            return dialog.entry;
+        });
+    }
 }
 
 void TKVRForm::makeDialogs() {
@@ -218,18 +180,14 @@ TFilesDlg* TKVRForm::filesDlg() {
 
 TForm1Header* TKVRForm::form1Header() {
     if (form1Header_) return form1Header_;
-    form1Header_ = new TForm1Header(state_.form1Header, state_.files, state_.applicationFolder, ui_,
-                                    startUpCheck_, this);
+    form1Header_ = new TForm1Header(state_.entries.of<Form1HeaderEntries>(), state_.files,
+                                    state_.applicationFolder, ui_, startUpCheck_, this);
     connect(form1Header_, &TForm1Header::exited, this, &QWidget::show);
     form1Header_->setTicPagePrinter(PrintForm1Tic);
     connect(form1Header_, &TForm1Header::enterTicsClicked, this,
-            [this] { dialogs_.dialog(DialogId::Tic).run(); });
+            [this] { dialogs_.dialog(FormOfScope(PrintScope::EachSampleWithTics)).run(); });
     InstallExportKey(
-        form1Header_,
-        [this]() -> const FormRow& {
-            return *FindForm(state_.form1Header.mode == Form1Mode::Tic ? "1tic" : "1");
-        },
-        state_, ui_);
+        form1Header_, [this]() -> const FormRow& { return HeaderForm(state_); }, state_, ui_);
     return form1Header_;
 }
 
@@ -238,9 +196,9 @@ TAboutBox* TKVRForm::aboutBox() {
     return aboutBox_;
 }
 
-void TKVRForm::installExportKey(QWidget* dialog, const char* formKey) {
+void TKVRForm::installExportKey(QWidget* dialog, const FormRow& row) {
     InstallExportKey(
-        dialog, [formKey]() -> const FormRow& { return *FindForm(formKey); }, state_, ui_);
+        dialog, [&row]() -> const FormRow& { return row; }, state_, ui_);
 }
 
 // Every menu command runs under the command guard.

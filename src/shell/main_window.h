@@ -55,7 +55,7 @@ class TKVRForm : public QMainWindow {
     TForm1Header* form1Header();
     TAboutBox* aboutBox();
     // Ctrl+E in a form's dialog exports its form as the dialog's entries stand.
-    void installExportKey(QWidget* dialog, const char* formKey);
+    void installExportKey(QWidget* dialog, const FormRow& row);
     void buildMenu();
     void openClick();
     void saveFilesClick();

@@ -132,7 +132,7 @@ std::vector<PackageJob> PackageJobs(const DataFileSet& files) {
 bool PrintPackageJob(const PackageJob& job, FreshState& fresh, PrintTarget& target, Ui& ui) {
     AppState& state = fresh.next();
     UnchangedDialogs dialogs(state, ui);
-    FormRun run{state, dialogs, target, ui, job.sample, SelectorLists::Filled};
+    FormRun run{state, dialogs, target, ui, job.sample, true};
     return RunForm(*job.row, run);
 }
 

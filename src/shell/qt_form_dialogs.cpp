@@ -7,11 +7,11 @@ namespace kvr {
 // A registered dialog, made at its first run, telling its OK to the registry's owner.
 class QtFormDialogs::Shown : public EntryDialog {
   public:
-    Shown(DialogId id, Maker make, const std::function<void(DialogId)>& accepted)
-        : id_(id), make_(std::move(make)), accepted_(accepted) {}
+    Shown(const FormRow& form, Maker make, const std::function<void(const FormRow&)>& accepted)
+        : form_(form), make_(std::move(make)), accepted_(accepted) {}
     bool run() override {
         const bool ok = made().run();
-        if (ok && accepted_) accepted_(id_);
+        if (ok && accepted_) accepted_(form_);
         return ok;
     }
     EntryDialog& made() {
@@ -20,21 +20,21 @@ class QtFormDialogs::Shown : public EntryDialog {
     }
 
   private:
-    DialogId id_;
+    const FormRow& form_;
     Maker make_;
     EntryDialog* dialog_ = nullptr;
-    const std::function<void(DialogId)>& accepted_;
+    const std::function<void(const FormRow&)>& accepted_;
 };
 
 QtFormDialogs::QtFormDialogs() = default;
 QtFormDialogs::~QtFormDialogs() = default;
 
-void QtFormDialogs::add(DialogId id, Maker make) {
-    dialogs_[id] = std::make_unique<Shown>(id, std::move(make), accepted_);
+void QtFormDialogs::add(const FormRow& form, Maker make) {
+    dialogs_[&form] = std::make_unique<Shown>(form, std::move(make), accepted_);
 }
 
-EntryDialog& QtFormDialogs::dialog(DialogId id) {
-    const auto found = dialogs_.find(id);
+EntryDialog& QtFormDialogs::dialog(const FormRow& form) {
+    const auto found = dialogs_.find(&form);
     Q_ASSERT(found != dialogs_.end());
     if (found == dialogs_.end()) return missing_;
     return *found->second;

@@ -17,17 +17,19 @@ class QtFormDialogs : public FormDialogs {
 
     QtFormDialogs();
     ~QtFormDialogs() override;
-    void add(DialogId id, Maker make);
-    EntryDialog& dialog(DialogId id) override;
+    void add(const FormRow& form, Maker make);
+    EntryDialog& dialog(const FormRow& form) override;
     // Makes every dialog not made yet, as its first showing would.
     void makeAll();
     // Called whenever the analyst closes a dialog with OK.
-    void setOnAccepted(std::function<void(DialogId)> accepted) { accepted_ = std::move(accepted); }
+    void setOnAccepted(std::function<void(const FormRow&)> accepted) {
+        accepted_ = std::move(accepted);
+    }
 
   private:
     class Shown;
-    std::map<DialogId, std::unique_ptr<Shown>> dialogs_;
-    std::function<void(DialogId)> accepted_;
+    std::map<const FormRow*, std::unique_ptr<Shown>> dialogs_;
+    std::function<void(const FormRow&)> accepted_;
     UnchangedEntryDialog missing_{nullptr, nullptr};
 };
 

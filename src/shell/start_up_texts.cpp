@@ -40,11 +40,11 @@ std::optional<int> HeaderSampleOf(const FormRow& row, const AppState& state) {
     const auto& list = state.files.sampleList;
     if (!list || list->empty()) return std::nullopt;
     if (row.scope != PrintScope::Batch) {
-        const int current = state.form1Header.currentSample;
+        const int current = state.entries.of<Form1HeaderEntries>().currentSample;
         if (current < 0 || current >= int(list->size())) return std::nullopt;
         return current;
     }
-    if (QLatin1String(row.key) == QLatin1String("4")) return 0;
+    if (row.headerOfFirstSample) return 0;
     for (size_t i = 0; i < list->size(); ++i)
         if (headerComplete(list->at(i))) return int(i);
     return std::nullopt;
@@ -62,9 +62,13 @@ QString DescribeStartUpTexts(const std::vector<StartUpText>& texts) {
     return parts.join(", ");
 }
 
+const FormRow& HeaderForm(const AppState& state) {
+    const bool tics = state.entries.of<Form1HeaderEntries>().mode == Form1Mode::Tic;
+    return FormOfScope(tics ? PrintScope::EachSampleWithTics : PrintScope::EachSample);
+}
+
 const FormRow& StartUpTextCheck::form() const {
-    if (row_) return *row_;
-    return *FindForm(state_.form1Header.mode == Form1Mode::Tic ? "1tic" : "1");
+    return row_ ? *row_ : HeaderForm(state_);
 }
 
 Page* StartUpTextCheck::preparePage(Ui& ui) {

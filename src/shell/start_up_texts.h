@@ -26,6 +26,9 @@ std::vector<StartUpText> StartUpTexts(const SampleRecord& record);
 // The sample whose header the form prints, as its command chooses it: the
 // Form 1 header's current sample for Forms I and I-TIC, the lab blank for
 // Form IV, the first sample with a complete header for the others.
+// The form that the Form 1 header prints in its mode now: Form I or Form I-TIC.
+const FormRow& HeaderForm(const AppState& state);
+
 std::optional<int> HeaderSampleOf(const FormRow& row, const AppState& state);
 
 // "sample ZRT101" (the report's name when it has no sample number).

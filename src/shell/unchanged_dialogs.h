@@ -14,14 +14,14 @@ namespace kvr {
 class UnchangedDialogs : public FormDialogs {
   public:
     UnchangedDialogs(AppState& state, Ui& ui) : state_(state), ui_(ui) {}
-    EntryDialog& dialog(DialogId id) override;
+    EntryDialog& dialog(const FormRow& form) override;
 
   private:
-    std::unique_ptr<EntryDialog> make(DialogId id);
+    std::unique_ptr<EntryDialog> make(const FormRow& form);
 
     AppState& state_;
     Ui& ui_;
-    std::map<DialogId, std::unique_ptr<EntryDialog>> dialogs_;
+    std::map<const FormRow*, std::unique_ptr<EntryDialog>> dialogs_;
 };
 
 }  // namespace kvr

@@ -126,12 +126,13 @@ TEST(CommandLine, LoadThenPrintGivesTheDesktopPages) {
     kvr::ScriptedUi ui;
     kvr::AppState state(folder.folder() + "/");
     ASSERT_TRUE(kvr::RestoreBatch(state, batch, ui));
-    kvr::ShowForm1Header(state.form1Header, state.files);
-    kvr::SelectSample(state.form1Header, state.files, 1);
+    kvr::ShowForm1Header(state.entries.of<kvr::Form1HeaderEntries>(), state.files);
+    kvr::SelectSample(state.entries.of<kvr::Form1HeaderEntries>(), state.files, 1);
     {
         auto canvas = kvr::PainterCanvas::pdf(folder.path("desktop.pdf"));
         kvr::FixedPrintTarget target(*canvas, state.pageGrid);
-        ASSERT_TRUE(kvr::PrintForm1Command(state.form1Header, state.files, target, ui));
+        ASSERT_TRUE(kvr::PrintForm1Command(state.entries.of<kvr::Form1HeaderEntries>(), state.files,
+                                           target, ui));
     }
     const QString cli = pdfText(folder.path("cli.pdf"));
     EXPECT_TRUE(cli.contains("ZRT101"));

@@ -7,6 +7,9 @@
 #include <map>
 #include <string>
 
+#include "forms/calibration/tune_entries.h"
+#include "forms/sample/form1_header_entries.h"
+#include "forms/sample/form2_entries.h"
 #include "platform/scripted_ui.h"
 #include "print/form_data.h"
 #include "print/print_target.h"
@@ -45,7 +48,7 @@ struct FlaggedExample {
                      "1,2-dichlorobenzene-d4;214455.0;12.80");
         folder.write("zrt101.prn", text);
         EXPECT_TRUE(RestoreBatch(state, folder.path("example.kvf"), ui));
-        state.tune.StringGrid1[0] = "14.9";
+        state.entries.of<TuneEntries>().StringGrid1[0] = "14.9";
         state.files.sampleList->at(3).field(dateAnalyzed) = "04/15/2009 23:30";
     }
 };
@@ -293,7 +296,7 @@ TEST(Package, DrawnForThePrinterStopsBetweenDocuments) {
     EXPECT_EQ(job.documentsBegun(), 1);
     EXPECT_EQ(job.pageCount(), whole.result.pages);
     // The analyst's state is not touched by the package.
-    EXPECT_EQ(state.form1Header.currentSample, 0);
+    EXPECT_EQ(state.entries.of<Form1HeaderEntries>().currentSample, 0);
 }
 
 // What cannot be exported says why and writes nothing.
@@ -312,7 +315,7 @@ TEST(FormCsv, RefusesWithItsReasonAndWritesNothing) {
               "Form I-TIC prints for no sample of the batch: nothing is written.");
 
     AppState noRanges = state;
-    noRanges.form2.FileEdit.clear();
+    noRanges.entries.of<Form2Entries>().FileEdit.clear();
     EXPECT_EQ(ExportFormCsv(form2, noRanges, folder.path("f2.csv"), ui), CsvExport::NotWritten);
     EXPECT_EQ(ui.messages.back().text, "Form II could not be read: nothing is written.");
 

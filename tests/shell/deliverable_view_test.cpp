@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QWidget>
 
+#include "forms/calibration/tune_entries.h"
 #include "platform/scripted_ui.h"
 #include "shell/batch_commands.h"
 #include "test_files.h"
@@ -25,7 +26,7 @@ TEST(ExportKey, WritesTheDialogsFormAsItsEntriesStand) {
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
 
-    state.tune.StringGrid1[0] = "14.9";  // typed, not yet confirmed
+    state.entries.of<TuneEntries>().StringGrid1[0] = "14.9";  // typed, not yet confirmed
     ui.savePicks.push_back({true, folder.path("form5.csv")});
     action->trigger();
     QFile csv(folder.path("form5.csv"));

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "forms/sample/form1_header_dialog.h"
+#include "forms/sample/form1_header_entries.h"
 #include "platform/scripted_ui.h"
 #include "shell/batch_commands.h"
 #include "shell/batch_view.h"
@@ -82,7 +83,7 @@ TEST(Desktop, OpenedOnABatchShowsItsSamplesReportsAndForms) {
     QApplication::processEvents();
     auto* header = window.findChild<TForm1Header*>();
     ASSERT_TRUE(header->isVisible());
-    EXPECT_EQ(state.form1Header.currentSample, 3);
+    EXPECT_EQ(state.entries.of<Form1HeaderEntries>().currentSample, 3);
     EXPECT_EQ(qobject_cast<QLineEdit*>(header->control(labFileId))->text(), "VS0415D.D");
     // The whole lab name shows.
     auto* labNameEdit = qobject_cast<QLineEdit*>(header->control(labName));

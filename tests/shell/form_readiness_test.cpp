@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/calibration/tune_entries.h"
+#include "forms/sample/form2_entries.h"
 #include "platform/scripted_ui.h"
 #include "shell/batch_commands.h"
 #include "shell/unsaved_work.h"
@@ -70,8 +72,8 @@ TEST(FormReadiness, WithoutCalibrationOrDialogValuesSaysWhatIsMissing) {
     Fixture f;
     f.restoreExample();
     f.state.files.CalibEdit.clear();
-    f.state.form2.FileEdit.clear();
-    f.state.tune = TuneEntries();
+    f.state.entries.of<Form2Entries>().FileEdit.clear();
+    f.state.entries.of<TuneEntries>() = TuneEntries();
     // A sample list without TICs: Form I-TIC has no sample to print.
     for (SampleRecord& record : *f.state.files.sampleList) record.ticList.reset();
     expectReadiness(f.state, {{"1", Status::Ready, ""},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/calibration/tune_entries.h"
+#include "forms/sample/form1_header_entries.h"
 #include "platform/scripted_ui.h"
 #include "print/print_target.h"
 #include "print/recording_canvas.h"
@@ -37,11 +39,13 @@ TEST(FreshState, EachRunStartsFromTheBatchAsRestored) {
         SCOPED_TRACE(sample);
         AppState& state = fresh.next();
         EXPECT_EQ(BatchText(state), asRestored);
-        EXPECT_EQ(headerControls(state.form1Header), headerControls(restored.form1Header));
-        EXPECT_EQ(state.form1Header.currentSample, restored.form1Header.currentSample);
+        EXPECT_EQ(headerControls(state.entries.of<Form1HeaderEntries>()),
+                  headerControls(restored.entries.of<Form1HeaderEntries>()));
+        EXPECT_EQ(state.entries.of<Form1HeaderEntries>().currentSample,
+                  restored.entries.of<Form1HeaderEntries>().currentSample);
         EXPECT_EQ(state.initCalConfirmed, restored.initCalConfirmed);
         EXPECT_EQ(state.missingSampleFile, restored.missingSampleFile);
-        EXPECT_EQ(state.form1Header.ZRTItems,
+        EXPECT_EQ(state.entries.of<Form1HeaderEntries>().ZRTItems,
                   QStringList({"VBLK01", "ZRT101", "ZRT102", "ZRT103"}));
         if (records) EXPECT_EQ(state.files.sampleList->data(), records);
         records = state.files.sampleList->data();
@@ -49,12 +53,12 @@ TEST(FreshState, EachRunStartsFromTheBatchAsRestored) {
         RecordingCanvas canvas;
         FixedPrintTarget target(canvas, state.pageGrid);
         UnchangedDialogs dialogs(state, ui);
-        FormRun run{state, dialogs, target, ui, sample, SelectorLists::Filled};
+        FormRun run{state, dialogs, target, ui, sample, true};
         ASSERT_TRUE(RunForm(*FindForm("1"), run));
-        state.form1Header.Edit1 = "Another Lab";
-        SaveControl(state.form1Header, state.files, labName);
+        state.entries.of<Form1HeaderEntries>().Edit1 = "Another Lab";
+        SaveControl(state.entries.of<Form1HeaderEntries>(), state.files, labName);
         EXPECT_EQ(state.files.sampleList->at(size_t(sample)).field(labName), "Another Lab");
-        state.tune.SampleEdit = "BFB99";
+        state.entries.of<TuneEntries>().SampleEdit = "BFB99";
         state.initCalConfirmed = !restored.initCalConfirmed;
         state.missingSampleFile = true;
         EXPECT_NE(BatchText(state), asRestored);

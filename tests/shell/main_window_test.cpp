@@ -15,6 +15,7 @@
 
 #include "forms/sample/form1_header_dialog.h"
 #include "forms/sample/form4_dialog.h"
+#include "forms/sample/form4_entries.h"
 #include "forms/sample/tic_dialog.h"
 #include "menu_item.h"
 #include "platform/scripted_ui.h"
@@ -151,7 +152,7 @@ TEST(MainWindow, AnEntryDialogIsMadeAtItsFirstShowingAndShowsTheStatesEntries) {
     const QString entries[] = {"Restored\ncomment", ""};
     for (const QString& comment : entries) {
         SCOPED_TRACE(comment.toStdString());
-        state.form4.RichEdit1 = comment;
+        state.entries.of<MBSHeaderEntries>().RichEdit1 = comment;
         qsizetype made = 0;
         QString shown = "(not shown)";
         QTimer::singleShot(0, &window, [&] {

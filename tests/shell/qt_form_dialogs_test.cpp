@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "shell/form_table.h"
+
 using namespace kvr;
 
 namespace {
@@ -17,6 +19,16 @@ class AnsweringDialog : public EntryDialog {
     bool ok_;
 };
 
+const FormRow& form2() {
+    return *FindForm("2");
+}
+const FormRow& form4() {
+    return *FindForm("4");
+}
+const FormRow& form8() {
+    return *FindForm("8");
+}
+
 }  // namespace
 
 // The main window learns which dialogs the analyst accepted (their entries
@@ -25,38 +37,38 @@ TEST(QtFormDialogs, TellsEveryOkAndNothingElse) {
     AnsweringDialog cancelled(false);
     AnsweringDialog accepted(true);
     QtFormDialogs dialogs;
-    dialogs.add(DialogId::Form8, [&] { return &cancelled; });
-    dialogs.add(DialogId::Form2, [&] { return &accepted; });
-    std::vector<DialogId> told;
-    dialogs.setOnAccepted([&](DialogId id) { told.push_back(id); });
-    EXPECT_FALSE(dialogs.dialog(DialogId::Form8).run());
-    EXPECT_TRUE(dialogs.dialog(DialogId::Form2).run());
-    EXPECT_TRUE(dialogs.dialog(DialogId::Form2).run());
-    EXPECT_EQ(told, (std::vector<DialogId>{DialogId::Form2, DialogId::Form2}));
+    dialogs.add(form8(), [&] { return &cancelled; });
+    dialogs.add(form2(), [&] { return &accepted; });
+    std::vector<const FormRow*> told;
+    dialogs.setOnAccepted([&](const FormRow& row) { told.push_back(&row); });
+    EXPECT_FALSE(dialogs.dialog(form8()).run());
+    EXPECT_TRUE(dialogs.dialog(form2()).run());
+    EXPECT_TRUE(dialogs.dialog(form2()).run());
+    EXPECT_EQ(told, (std::vector<const FormRow*>{&form2(), &form2()}));
 }
 
 // A dialog is made at its first run, or by makeAll, and only once: the one
 // made keeps its contents for every later showing.
 TEST(QtFormDialogs, MakesEachDialogOnceWhenFirstNeeded) {
-    AnsweringDialog form2(true);
-    AnsweringDialog form4(true);
-    std::vector<DialogId> made;
+    AnsweringDialog second(true);
+    AnsweringDialog fourth(true);
+    std::vector<const FormRow*> made;
     QtFormDialogs dialogs;
-    dialogs.add(DialogId::Form2, [&] {
-        made.push_back(DialogId::Form2);
-        return &form2;
+    dialogs.add(form2(), [&] {
+        made.push_back(&form2());
+        return &second;
     });
-    dialogs.add(DialogId::Form4, [&] {
-        made.push_back(DialogId::Form4);
-        return &form4;
+    dialogs.add(form4(), [&] {
+        made.push_back(&form4());
+        return &fourth;
     });
-    EntryDialog& shown = dialogs.dialog(DialogId::Form2);
+    EntryDialog& shown = dialogs.dialog(form2());
     EXPECT_TRUE(made.empty());
     EXPECT_TRUE(shown.run());
-    EXPECT_TRUE(dialogs.dialog(DialogId::Form2).run());
-    EXPECT_EQ(made, std::vector<DialogId>{DialogId::Form2});
+    EXPECT_TRUE(dialogs.dialog(form2()).run());
+    EXPECT_EQ(made, std::vector<const FormRow*>{&form2()});
     dialogs.makeAll();
     dialogs.makeAll();
-    EXPECT_TRUE(dialogs.dialog(DialogId::Form4).run());
-    EXPECT_EQ(made, (std::vector<DialogId>{DialogId::Form2, DialogId::Form4}));
+    EXPECT_TRUE(dialogs.dialog(form4()).run());
+    EXPECT_EQ(made, (std::vector<const FormRow*>{&form2(), &form4()}));
 }

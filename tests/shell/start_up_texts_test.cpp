@@ -66,7 +66,7 @@ TEST(StartUpTexts, NamesTheLaboratoryFieldsStillAtTheirStartUpTexts) {
 
 TEST(StartUpTexts, HeaderSampleIsTheOneEachFormPrints) {
     Fixture f;
-    f.state.form1Header.currentSample = 2;
+    f.state.entries.of<Form1HeaderEntries>().currentSample = 2;
     f.sample(0).field(contract) = "";  // the lab blank's header incomplete
     const struct {
         const char* key;
@@ -104,8 +104,8 @@ TEST(StartUpTextCheck, TheDesktopAsksNamingTheSampleAndFieldsTheCommandLineWarns
 
     // Form I of the Form 1 header's current sample, in its mode.
     ask.setForm(nullptr);
-    f.state.form1Header.currentSample = 0;
-    f.state.form1Header.mode = Form1Mode::Tic;
+    f.state.entries.of<Form1HeaderEntries>().currentSample = 0;
+    f.state.entries.of<Form1HeaderEntries>().mode = Form1Mode::Tic;
     ask.preparePage(f.ui);
     EXPECT_TRUE(f.ui.questions.back().text.endsWith("Print Form I-TIC anyway?"));
 
@@ -129,11 +129,12 @@ TEST(StartUpTextCheck, ClearAllAsksAsAFreshStartDoes) {
     ASSERT_TRUE(ClearAll(f.state, f.ui, [] { return SaveOutcome::Saved; }));
     TakePickedFiles(f.state.files, f.ui, FileKind::Quant, {kExample + "/zrt101.prn"});
     BuildSampleList(f.state.files, f.ui);
-    ShowForm1Header(f.state.form1Header, f.state.files);
+    ShowForm1Header(f.state.entries.of<Form1HeaderEntries>(), f.state.files);
     CountingTarget printer;
     StartUpTextCheck ask(printer, f.state, StartUpTextCheck::Mode::Ask);
     f.ui.questions.clear();
-    EXPECT_FALSE(PrintForm1Command(f.state.form1Header, f.state.files, ask, f.ui));
+    EXPECT_FALSE(
+        PrintForm1Command(f.state.entries.of<Form1HeaderEntries>(), f.state.files, ask, f.ui));
     ASSERT_EQ(f.ui.questions.size(), 1u);
     EXPECT_EQ(f.ui.questions[0].title, "Header Not Filled In");
     EXPECT_EQ(printer.prepared, 0);

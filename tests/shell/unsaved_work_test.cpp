@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/sample/form2_entries.h"
 #include "loaded_batch.h"
 #include "platform/scripted_ui.h"
 #include "shell/batch_commands.h"
@@ -37,8 +38,9 @@ TEST(UnsavedWork, ChangedSinceLastSavedOrRestored) {
     f.state.files.sampleList->at(1).field(labName) = "Lakeside";
     EXPECT_TRUE(BatchChanged(f.state));
     f.state.files.sampleList->at(1).field(labName) = "";
-    EXPECT_FALSE(BatchChanged(f.state));    // typed back as it was saved
-    f.state.form2.FileEdit = "ranges.txt";  // an entry dialog's value counts too
+    EXPECT_FALSE(BatchChanged(f.state));  // typed back as it was saved
+    f.state.entries.of<Form2Entries>().FileEdit =
+        "ranges.txt";  // an entry dialog's value counts too
     EXPECT_TRUE(BatchChanged(f.state));
 
     ASSERT_TRUE(RestoreBatch(f.state, f.folder.path("b.kvf"), f.ui));

@@ -14,6 +14,12 @@ struct MBSHeaderEntries {
     bool operator==(const MBSHeaderEntries&) const = default;
 };
 
+// The sample whose header the last Form IV command found complete; the Form
+// VII dialog starts from its header.
+struct Form4HeaderSample {
+    int position = 0;
+};
+
 void ClearMBSHeaderEntries(MBSHeaderEntries& entries);
 
 // What the comment box keeps of a typed text: line breaks as "\n", no ";"

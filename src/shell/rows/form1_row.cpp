@@ -7,11 +7,17 @@ namespace {
 
 // Form I of one sample through the Form 1 header, as its Print Form button prints it.
 bool printForm1(FormRun& run) {
-    Form1HeaderEntries& entries = run.state.form1Header;
+    Form1HeaderEntries& entries = run.state.entries.of<Form1HeaderEntries>();
     entries.mode = Form1Mode::Form1;
-    ShowForm1Header(entries, run.state.files, run.headerLists);
+    ShowForm1Header(entries, run.state.files,
+                    run.prepared ? SelectorLists::Filled : SelectorLists::Refill);
     SelectSample(entries, run.state.files, run.sample);
     return PrintForm1Command(entries, run.state.files, run.target, run.ui);
+}
+
+// Runs on one restored batch share the header's sample selectors.
+void fillSelectors(AppState& state) {
+    FillSelectorLists(state.entries.of<Form1HeaderEntries>(), state.files);
 }
 
 }  // namespace
@@ -19,6 +25,10 @@ bool printForm1(FormRun& run) {
 FormRow Form1Row() {
     FormRow row{"1", "form1", "Form I", "FormI1", "Form 1 Volatile Organics Analysis", {110}};
     row.scope = PrintScope::EachSample;
+    row.prepareRuns = fillSelectors;
+    row.addEntries = [](FormEntries& entries) {
+        entries.add<Form1HeaderEntries>(ResetForm1Header);
+    };
     row.command = printForm1;
     return row;
 }

@@ -1,3 +1,6 @@
+#include "forms/sample/form1_header_entries.h"
+#include "forms/sample/form4_dialog.h"
+#include "forms/sample/form4_entries.h"
 #include "forms/sample/form4_printer.h"
 #include "shell/rows/form_rows.h"
 
@@ -7,26 +10,39 @@ namespace {
 
 bool printForm4(FormRun& run) {
     AppState& state = run.state;
-    return Form4Command(state.form4, state.form4HeaderIndex, state.form1Header, state.files,
-                        run.dialogs.dialog(DialogId::Form4), run.target, run.ui);
+    return Form4Command(
+        state.entries.of<MBSHeaderEntries>(), state.entries.of<Form4HeaderSample>().position,
+        state.entries.of<Form1HeaderEntries>(), state.files, run.dialog(), run.target, run.ui);
+}
+
+// The comment box has no checks.
+QtEntryDialog makeDialog(AppState& state, Ui& ui, QWidget* parent) {
+    auto* dialog = new TMBSHeader(state.entries.of<MBSHeaderEntries>(), ui, parent);
+    return {dialog, dialog};
 }
 
 // One field per line of the comment.
 void restoreForm4(AppState& state, const QStringList& fields) {
-    SetCommentLines(state.form4, fields);
+    SetCommentLines(state.entries.of<MBSHeaderEntries>(), fields);
 }
 
 QStringList saveForm4(const AppState& state) {
-    return CommentLines(state.form4);
+    return CommentLines(state.entries.of<MBSHeaderEntries>());
 }
 
 }  // namespace
 
 FormRow Form4Row() {
     FormRow row{"4", "form4", "Form IV", "Form41", "Form 4 Method Blank Summary", {122}};
+    row.headerOfFirstSample = true;
     row.batchDialog = BatchDialog::Form4;
     row.restoreDialog = restoreForm4;
     row.saveDialog = saveForm4;
+    row.makeQtDialog = makeDialog;
+    row.addEntries = [](FormEntries& entries) {
+        entries.add<MBSHeaderEntries>(ClearMBSHeaderEntries);
+        entries.add<Form4HeaderSample>();
+    };
     row.command = printForm4;
     return row;
 }

@@ -1,6 +1,11 @@
 #include "shell/rows/form6_row.h"
 
 #include "forms/calibration/form6_command.h"
+#include "forms/calibration/init_cal_dialog.h"
+#include "forms/calibration/init_cal_entries.h"
+#include "forms/continuing/art_summ_entries.h"
+#include "forms/continuing/chk_cal_entries.h"
+#include "forms/sample/form1_header_entries.h"
 #include "shell/rows/form_rows.h"
 
 namespace kvr {
@@ -9,25 +14,44 @@ namespace {
 
 bool printForm6(FormRun& run) {
     AppState& state = run.state;
-    return Form6Command(state.initCal, state.levels, state.initCalConfirmed, state.form1Header,
-                        state.files, run.dialogs.dialog(DialogId::Form6), run.target, run.ui);
+    return Form6Command(state.entries.of<InitCalEntries>(), state.levels, state.initCalConfirmed,
+                        state.entries.of<Form1HeaderEntries>(), state.files, run.dialog(),
+                        run.target, run.ui);
+}
+
+QtEntryDialog makeDialog(AppState& state, Ui& ui, QWidget* parent) {
+    auto* dialog =
+        new TInitCalInput(state.entries.of<InitCalEntries>(), state.levels, state.initCalConfirmed,
+                          state.folders, ui, InitCalPeersOf(state), parent);
+    return {dialog, dialog};
+}
+
+std::unique_ptr<EntryDialog> unchangedDialog(AppState& state, Ui& ui) {
+    InitCalEntries& entries = state.entries.of<InitCalEntries>();
+    return std::make_unique<UnchangedEntryDialog>(
+        [&entries, &state] { OnShow(entries, InitCalPeersOf(state)); },
+        [&entries, &state, &ui] {
+            return !OkButtonClick(entries, state.levels.levelCount, state.initCalConfirmed,
+                                  InitCalPeersOf(state), ui);
+        });
 }
 
 void restoreForm6(AppState& state, const QStringList& fields) {
     // Both dates filled confirm the initial calibration, so that the next
     // print neither warns about missing raw data files nor clears them.
-    state.initCalConfirmed = RestoreInitCalEntries(state.initCal, fields);
+    state.initCalConfirmed = RestoreInitCalEntries(state.entries.of<InitCalEntries>(), fields);
 }
 
 QStringList saveForm6(const AppState& state) {
-    return InitCalBatchFields(state.initCal);
+    return InitCalBatchFields(state.entries.of<InitCalEntries>());
 }
 
 }  // namespace
 
 InitCalPeers InitCalPeersOf(AppState& state) {
-    return {&state.chkCal.MaskEdit2, &state.chkCal.MaskEdit3, &state.artSumm.MaskEdit2,
-            &state.artSumm.MaskEdit3};
+    ChkCalEntries& check = state.entries.of<ChkCalEntries>();
+    ArtSummEntries& summary = state.entries.of<ArtSummEntries>();
+    return {&check.MaskEdit2, &check.MaskEdit3, &summary.MaskEdit2, &summary.MaskEdit3};
 }
 
 FormRow Form6Row() {
@@ -35,6 +59,9 @@ FormRow Form6Row() {
     row.batchDialog = BatchDialog::Form6;
     row.restoreDialog = restoreForm6;
     row.saveDialog = saveForm6;
+    row.makeQtDialog = makeDialog;
+    row.makeUnchangedDialog = unchangedDialog;
+    row.addEntries = [](FormEntries& entries) { entries.add<InitCalEntries>(ClearInitCalEntries); };
     row.command = printForm6;
     return row;
 }

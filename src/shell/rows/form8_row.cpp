@@ -1,40 +1,67 @@
-#include "shell/rows/form8_row.h"
-
+#include "forms/calibration/init_cal_entries.h"
+#include "forms/continuing/art_summ_dialog.h"
+#include "forms/continuing/art_summ_entries.h"
+#include "forms/continuing/chk_cal_entries.h"
 #include "forms/continuing/form8_command.h"
+#include "forms/sample/form1_header_entries.h"
 #include "shell/rows/form_rows.h"
 
 namespace kvr {
 
-ContinuingCalTexts Form8ContinuingTexts(const AppState& state) {
-    const ChkCalEntries& c = state.chkCal;
+namespace {
+
+// What the internal standard dialog takes from the continuing calibration
+// dialog when it is shown.
+ContinuingCalTexts continuingTexts(const AppState& state) {
+    const ChkCalEntries& c = state.entries.of<ChkCalEntries>();
     return {c.ZRT_IDEdit, c.LabFileEdit, c.MaskEdit1, c.MaskEdit2, c.MaskEdit3};
 }
 
-StandardLevels Form8StandardLevels(const AppState& state) {
+// The calibration report and level count the dialog looks levels up in.
+StandardLevels standardLevels(const AppState& state) {
     return {state.files.CalibEdit, state.levels.levelCount};
 }
 
-bool Form8OkChecks(AppState& state, Ui& ui) {
-    ArtSummEntries& entries = state.artSumm;
-    if (!OnSampleExit(entries, Form8StandardLevels(state), ui)) return false;
-    return OkButtonClick(entries, ui);
-}
-
-namespace {
-
 bool form8Command(FormRun& run) {
     AppState& s = run.state;
-    Form8State state{s.artSumm, s.form1Header,      s.files, s.initCal, s.initCalConfirmed,
-                     s.levels,  s.missingSampleFile};
-    return Form8Command(state, run.dialogs.dialog(DialogId::Form8), run.target, run.ui);
+    Form8State state{s.entries.of<ArtSummEntries>(),
+                     s.entries.of<Form1HeaderEntries>(),
+                     s.files,
+                     s.entries.of<InitCalEntries>(),
+                     s.initCalConfirmed,
+                     s.levels,
+                     s.missingSampleFile};
+    return Form8Command(state, run.dialog(), run.target, run.ui);
+}
+
+QtEntryDialog makeDialog(AppState& state, Ui& ui, QWidget* parent) {
+    auto* dialog = new TARTSummForm(
+        state.entries.of<ArtSummEntries>(),
+        {[&state] { return continuingTexts(state); }, state.entries.of<InitCalEntries>(),
+         [&state] { return standardLevels(state); }},
+        ui, parent);
+    return {dialog, dialog};
+}
+
+// The dialog accepted at once: leaving the sample number (mode 1), then OK.
+std::unique_ptr<EntryDialog> unchangedDialog(AppState& state, Ui& ui) {
+    ArtSummEntries& entries = state.entries.of<ArtSummEntries>();
+    return std::make_unique<UnchangedEntryDialog>(
+        [&entries, &state] {
+            OnShow(entries, continuingTexts(state), state.entries.of<InitCalEntries>(),
+                   standardLevels(state));
+        },
+        [&entries, &state, &ui] {
+            return OnSampleExit(entries, standardLevels(state), ui) && OkButtonClick(entries, ui);
+        });
 }
 
 void restoreForm8(AppState& state, const QStringList& fields) {
-    RestoreArtSummEntries(state.artSumm, fields);
+    RestoreArtSummEntries(state.entries.of<ArtSummEntries>(), fields);
 }
 
 QStringList saveForm8(const AppState& state) {
-    return ArtSummBatchFields(state.artSumm);
+    return ArtSummBatchFields(state.entries.of<ArtSummEntries>());
 }
 
 }  // namespace
@@ -49,6 +76,9 @@ FormRow Form8Row() {
     row.batchDialog = BatchDialog::Form8;
     row.restoreDialog = restoreForm8;
     row.saveDialog = saveForm8;
+    row.makeQtDialog = makeDialog;
+    row.makeUnchangedDialog = unchangedDialog;
+    row.addEntries = [](FormEntries& entries) { entries.add<ArtSummEntries>(ClearArtSummEntries); };
     row.command = form8Command;
     return row;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/sample/form1_header_entries.h"
 #include "platform/scripted_ui.h"
 #include "shell/app_state.h"
 
@@ -171,11 +172,11 @@ TEST(TicEntries, AddAndDeleteRow) {
 TEST(TicEntries, ClearingTheDataFileSetEmptiesTheGrid) {
     AppState state("/app/");
     const SampleRecord record = sampleWith("/data/a.prn", numberedTics(40));
-    ShowTicForm(state.tic, "A", record, 0);
+    ShowTicForm(state.entries.of<TicEntries>(), "A", record, 0);
     state.resetEntries();
-    EXPECT_EQ(state.tic.StringGrid1.size(), 29u);
-    for (const GridRow& row : state.tic.StringGrid1) EXPECT_EQ(row, GridRow());
-    EXPECT_EQ(state.tic.gridSample, -1);
+    EXPECT_EQ(state.entries.of<TicEntries>().StringGrid1.size(), 29u);
+    for (const GridRow& row : state.entries.of<TicEntries>().StringGrid1) EXPECT_EQ(row, GridRow());
+    EXPECT_EQ(state.entries.of<TicEntries>().gridSample, -1);
 }
 
 TEST(TicEntries, EnteringTicsNeedsASample) {

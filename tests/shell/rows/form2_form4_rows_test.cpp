@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "forms/sample/form2_entries.h"
+#include "forms/sample/form4_entries.h"
 #include "platform/scripted_ui.h"
 #include "shell/batch_commands.h"
 #include "shell/load_files.h"
@@ -22,8 +24,8 @@ struct Batch {
         AppState state(folder.folder() + "/");
         TakePickedFiles(state.files, ui, FileKind::Quant, {kExample + "/zrt101.prn"});
         BuildSampleList(state.files, ui);
-        state.form2 = form2;
-        state.form4.RichEdit1 = comment;
+        state.entries.of<Form2Entries>() = form2;
+        state.entries.of<MBSHeaderEntries>().RichEdit1 = comment;
         const QString path = folder.path("b.kvf");
         EXPECT_TRUE(WriteBatchFile(state, path, ui));
         return path;
@@ -55,13 +57,13 @@ TEST(Form2And4BatchLines, SavedAndRestoredThenClearedWithTheFiles) {
 
     AppState state(batch.folder.folder() + "/");
     ASSERT_TRUE(RestoreBatch(state, path, batch.ui));
-    EXPECT_EQ(state.form2.FileEdit, ranges);
-    EXPECT_EQ(state.form2.Tag, 3);
-    EXPECT_EQ(state.form4.RichEdit1, "first\n\nthird");
+    EXPECT_EQ(state.entries.of<Form2Entries>().FileEdit, ranges);
+    EXPECT_EQ(state.entries.of<Form2Entries>().Tag, 3);
+    EXPECT_EQ(state.entries.of<MBSHeaderEntries>().RichEdit1, "first\n\nthird");
 
     ClearAll(state, batch.ui, {});
-    EXPECT_EQ(state.form2, (Form2Entries{1, "", false}));
-    EXPECT_TRUE(state.form4.RichEdit1.isEmpty());
+    EXPECT_EQ(state.entries.of<Form2Entries>(), (Form2Entries{1, "", false}));
+    EXPECT_TRUE(state.entries.of<MBSHeaderEntries>().RichEdit1.isEmpty());
 }
 
 TEST(Form2And4BatchLines, RelativeRangesFileBlankLinesAndAKindThatIsNoNumber) {
@@ -81,12 +83,12 @@ TEST(Form2And4BatchLines, RelativeRangesFileBlankLinesAndAKindThatIsNoNumber) {
     };
     for (const Case& c : cases) {
         AppState state(batch.folder.folder() + "/");
-        state.form2 = {3, "/before.txt", true};
-        state.form4.RichEdit1 = "before";
+        state.entries.of<Form2Entries>() = {3, "/before.txt", true};
+        state.entries.of<MBSHeaderEntries>().RichEdit1 = "before";
         ASSERT_TRUE(
             RestoreBatch(state, batch.replaceDialogLines(saved, c.form2, c.form4), batch.ui))
             << c.form2;
-        EXPECT_EQ(state.form2, c.expected2) << c.form2;
-        EXPECT_EQ(state.form4.RichEdit1, c.expected4) << c.form4;
+        EXPECT_EQ(state.entries.of<Form2Entries>(), c.expected2) << c.form2;
+        EXPECT_EQ(state.entries.of<MBSHeaderEntries>().RichEdit1, c.expected4) << c.form4;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "forms/calibration/tune_entries.h"
 #include "platform/scripted_ui.h"
 #include "print/recording_canvas.h"
 #include "shell/batch_commands.h"
@@ -45,37 +46,38 @@ struct Restored {
 
 TEST(Form5Row, TheBatchLineRestoresAndSavesTheTuneAsTyped) {
     Restored r;
-    EXPECT_EQ(r.state.tune.SampleEdit, "BFB0415");
-    EXPECT_EQ(r.state.tune.MaskEdit1, "04/15/2009");
-    EXPECT_EQ(r.state.tune.StringGrid1[8], "6.5");
+    EXPECT_EQ(r.state.entries.of<TuneEntries>().SampleEdit, "BFB0415");
+    EXPECT_EQ(r.state.entries.of<TuneEntries>().MaskEdit1, "04/15/2009");
+    EXPECT_EQ(r.state.entries.of<TuneEntries>().StringGrid1[8], "6.5");
 
-    r.state.tune.StringGrid1[0] = "23.456";
-    r.state.tune.MaskEdit2 = kUnfilledTuneTime;
+    r.state.entries.of<TuneEntries>().StringGrid1[0] = "23.456";
+    r.state.entries.of<TuneEntries>().MaskEdit2 = kUnfilledTuneTime;
     const QString saved = r.folder.path("saved.kvf");
     ASSERT_TRUE(WriteBatchFile(r.state, saved, r.ui));
     EXPECT_EQ(formVLine(saved),
               "BFB0415;MSD5;VT0415A.D;04/15/2009;  :  ;23.456;51.8;100;6.7;0.6;82.3;6.4;96.1;6.5;");
     Restored again(saved);
-    EXPECT_EQ(again.state.tune, r.state.tune);
+    EXPECT_EQ(again.state.entries.of<TuneEntries>(), r.state.entries.of<TuneEntries>());
 }
 
 TEST(Form5Row, ClearingTheFilesEmptiesOnlyTheAbundances) {
     Restored r;
     ClearAll(r.state, r.ui, nullptr);
-    EXPECT_EQ(r.state.tune.SampleEdit, "BFB0415");
-    EXPECT_EQ(r.state.tune.MaskEdit2, "09:05");
-    for (const QString& cell : r.state.tune.StringGrid1) EXPECT_EQ(cell, "");
+    EXPECT_EQ(r.state.entries.of<TuneEntries>().SampleEdit, "BFB0415");
+    EXPECT_EQ(r.state.entries.of<TuneEntries>().MaskEdit2, "09:05");
+    for (const QString& cell : r.state.entries.of<TuneEntries>().StringGrid1) EXPECT_EQ(cell, "");
 }
 
 TEST(Form5Row, TheCommandLineDialogShowsThenChecksTheRestoredValues) {
     Restored r;
-    r.state.tune.InstrEdit = "stale";
+    r.state.entries.of<TuneEntries>().InstrEdit = "stale";
     ASSERT_TRUE(r.print());
-    EXPECT_EQ(r.state.tune.InstrEdit, "MSD5");  // refilled from the header sample
+    EXPECT_EQ(r.state.entries.of<TuneEntries>().InstrEdit,
+              "MSD5");  // refilled from the header sample
     EXPECT_NE(r.canvas.findText("5A - FORM V VOA-1"), nullptr);
     EXPECT_NE(r.canvas.findText("VBLK01"), nullptr);
 
-    r.state.tune.StringGrid1[5].clear();
+    r.state.entries.of<TuneEntries>().StringGrid1[5].clear();
     EXPECT_FALSE(r.print());
     EXPECT_EQ(r.ui.messages.back().text, "Entry must be a valid real number.");
     EXPECT_EQ(r.canvas.documentsBegun(), 1);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/calibration/init_cal_entries.h"
+#include "forms/continuing/art_summ_entries.h"
+#include "forms/continuing/chk_cal_entries.h"
 #include "platform/scripted_ui.h"
 #include "shell/batch_commands.h"
 #include "shell/form_table.h"
@@ -23,8 +26,8 @@ TEST(Form6Row, BatchLineRestoresConfirmsAndSavesTheEntries) {
     ScriptedUi ui;
     AppState state(folder.folder() + "/");
     ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
-    EXPECT_EQ(state.initCal.CalStartMaskEdit, "04/14/2009 08:12");
-    EXPECT_EQ(state.initCal.CalFileEdit[4], "VSTD0414E.D");
+    EXPECT_EQ(state.entries.of<InitCalEntries>().CalStartMaskEdit, "04/14/2009 08:12");
+    EXPECT_EQ(state.entries.of<InitCalEntries>().CalFileEdit[4], "VSTD0414E.D");
     EXPECT_TRUE(state.initCalConfirmed);
     const QString line =
         "04/14/2009 08:12;04/14/2009 11:36;VSTD0414A.D;VSTD0414B.D;VSTD0414C.D;VSTD0414D.D;"
@@ -32,7 +35,7 @@ TEST(Form6Row, BatchLineRestoresConfirmsAndSavesTheEntries) {
     EXPECT_EQ(DialogLinesToSave(state).line(BatchDialog::Form6), line);
 
     ClearAll(state, ui, {});
-    EXPECT_EQ(state.initCal, InitCalEntries());
+    EXPECT_EQ(state.entries.of<InitCalEntries>(), InitCalEntries());
     EXPECT_FALSE(state.initCalConfirmed);
     EXPECT_EQ(DialogLinesToSave(state).line(BatchDialog::Form6),
               kUnfilled + ";" + kUnfilled + ";;;;;;;;;;;");
@@ -61,16 +64,16 @@ TEST(Form6Row, DialogAcceptedUnchangedRunsItsChecks) {
     ScriptedUi ui;
     AppState state(QString("/nowhere/"));
     state.levels.levelCount = 3;
-    state.initCal.CalStartMaskEdit = "04/14/2009 08:12";
-    state.initCal.CalEndMaskEdit = "04/14/2009 11:36";
-    state.initCal.CalFileEdit = {"A.D", "B.D"};
+    state.entries.of<InitCalEntries>().CalStartMaskEdit = "04/14/2009 08:12";
+    state.entries.of<InitCalEntries>().CalEndMaskEdit = "04/14/2009 11:36";
+    state.entries.of<InitCalEntries>().CalFileEdit = {"A.D", "B.D"};
     UnchangedDialogs dialogs(state, ui);
-    EXPECT_FALSE(dialogs.dialog(DialogId::Form6).run());
+    EXPECT_FALSE(dialogs.dialog(*FindForm("6")).run());
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Required Input Missing");
     EXPECT_TRUE(state.initCalConfirmed);
-    state.initCal.CalFileEdit[2] = "C.D";
-    EXPECT_TRUE(dialogs.dialog(DialogId::Form6).run());
+    state.entries.of<InitCalEntries>().CalFileEdit[2] = "C.D";
+    EXPECT_TRUE(dialogs.dialog(*FindForm("6")).run());
 }
 
 // The initial calibration dialog takes the continuing calibration dialog's
@@ -79,17 +82,17 @@ TEST(Form6Row, DatesGoBetweenTheCalibrationDialogs) {
     TestFolder folder;
     ScriptedUi ui;
     AppState state(folder.folder() + "/");
-    state.chkCal.MaskEdit2 = "04/14/2009 08:12";
-    state.chkCal.MaskEdit3 = "04/14/2009 11:36";
-    OnShow(state.initCal, InitCalPeersOf(state));
-    EXPECT_EQ(state.initCal.CalStartMaskEdit, "04/14/2009 08:12");
-    EXPECT_EQ(state.initCal.CalEndMaskEdit, "04/14/2009 11:36");
+    state.entries.of<ChkCalEntries>().MaskEdit2 = "04/14/2009 08:12";
+    state.entries.of<ChkCalEntries>().MaskEdit3 = "04/14/2009 11:36";
+    OnShow(state.entries.of<InitCalEntries>(), InitCalPeersOf(state));
+    EXPECT_EQ(state.entries.of<InitCalEntries>().CalStartMaskEdit, "04/14/2009 08:12");
+    EXPECT_EQ(state.entries.of<InitCalEntries>().CalEndMaskEdit, "04/14/2009 11:36");
 
-    state.initCal.CalStartMaskEdit = "04/13/2009 09:00";
+    state.entries.of<InitCalEntries>().CalStartMaskEdit = "04/13/2009 09:00";
     bool confirmed = false;
-    OkButtonClick(state.initCal, 0, confirmed, InitCalPeersOf(state), ui);
+    OkButtonClick(state.entries.of<InitCalEntries>(), 0, confirmed, InitCalPeersOf(state), ui);
     EXPECT_TRUE(confirmed);
-    EXPECT_EQ(state.chkCal.MaskEdit2, "04/13/2009 09:00");
-    EXPECT_EQ(state.artSumm.MaskEdit2, "04/13/2009");
-    EXPECT_EQ(state.artSumm.MaskEdit3, "04/14/2009");
+    EXPECT_EQ(state.entries.of<ChkCalEntries>().MaskEdit2, "04/13/2009 09:00");
+    EXPECT_EQ(state.entries.of<ArtSummEntries>().MaskEdit2, "04/13/2009");
+    EXPECT_EQ(state.entries.of<ArtSummEntries>().MaskEdit3, "04/14/2009");
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "forms/continuing/chk_cal_entries.h"
 #include "platform/scripted_ui.h"
 #include "print/recording_canvas.h"
 #include "shell/batch_commands.h"
@@ -31,14 +32,14 @@ TEST(Form7Row, BatchLineRestoresSavesAndClears) {
     ScriptedUi ui;
     AppState state(folder.folder() + "/");
     ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
-    EXPECT_EQ(state.chkCal.ZRT_IDEdit, "VSTD05001");
-    EXPECT_EQ(state.chkCal.LimitEdit, "rfcriteria.txt");
-    EXPECT_EQ(state.chkCal.MaskEdit3, "04/14/2009 11:36");
-    EXPECT_EQ(QFileInfo(state.chkCal.limitBatchFolder).canonicalFilePath(),
+    EXPECT_EQ(state.entries.of<ChkCalEntries>().ZRT_IDEdit, "VSTD05001");
+    EXPECT_EQ(state.entries.of<ChkCalEntries>().LimitEdit, "rfcriteria.txt");
+    EXPECT_EQ(state.entries.of<ChkCalEntries>().MaskEdit3, "04/14/2009 11:36");
+    EXPECT_EQ(QFileInfo(state.entries.of<ChkCalEntries>().limitBatchFolder).canonicalFilePath(),
               QFileInfo(kExample).canonicalFilePath());
 
     // What the dialog holds is saved, not the line as it was read.
-    state.chkCal.InstrEdit = "MSD7";
+    state.entries.of<ChkCalEntries>().InstrEdit = "MSD7";
     const QString saved = folder.path("saved.kvf");
     ASSERT_TRUE(WriteBatchFile(state, saved, ui));
     EXPECT_EQ(form7Line(saved),
@@ -46,7 +47,7 @@ TEST(Form7Row, BatchLineRestoresSavesAndClears) {
               "08:12;04/14/2009 11:36;");
 
     ClearDataFileSet(state);
-    EXPECT_EQ(state.chkCal, ChkCalEntries());
+    EXPECT_EQ(state.entries.of<ChkCalEntries>(), ChkCalEntries());
     ASSERT_TRUE(WriteBatchFile(state, saved, ui));
     EXPECT_EQ(form7Line(saved), ";;;;  /  /       :  ;  /  /       :  ;  /  /       :  ;");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "forms/continuing/art_summ_entries.h"
 #include "forms/continuing/form8_fixtures.h"
 #include "platform/scripted_ui.h"
 #include "print/recording_canvas.h"
@@ -30,8 +31,9 @@ struct Form8Row : ::testing::Test {
             record.fileName = i == 0 ? state.files.LabBlankEdit : state.files.QFilesList[0];
         }
         state.initCalConfirmed = true;  // the other standards' files are not there
-        RestoreArtSummEntries(state.artSumm, {"VSTD05012", "vs0415a.d", "04/15/2009 08:05",
-                                              "04/14/2009", "04/14/2009", "", "", "", ""});
+        RestoreArtSummEntries(state.entries.of<ArtSummEntries>(),
+                              {"VSTD05012", "vs0415a.d", "04/15/2009 08:05", "04/14/2009",
+                               "04/14/2009", "", "", "", ""});
     }
 
     bool print(RecordingCanvas& canvas) {
@@ -53,23 +55,23 @@ TEST_F(Form8Row, TheSampleNumbersLevelGivesTheAreasAndItsFileTheRts) {
     QStringList values;
     for (auto t = standardRow + 1; t != standardRow + 7; ++t) values << t->text;
     EXPECT_EQ(values, QStringList({"4001", "8.61", "4002", "6.54", "4003", "12.12"}));
-    EXPECT_EQ(state.artSumm.selectionIndex, 3);
+    EXPECT_EQ(state.entries.of<ArtSummEntries>().selectionIndex, 3);
 }
 
 TEST_F(Form8Row, TheBatchLineKeepsTheDialog) {
-    state.artSumm.RTEdit2 = "6.54";
-    state.artSumm.selectionIndex = 3;
-    const ArtSummEntries saved = state.artSumm;
+    state.entries.of<ArtSummEntries>().RTEdit2 = "6.54";
+    state.entries.of<ArtSummEntries>().selectionIndex = 3;
+    const ArtSummEntries saved = state.entries.of<ArtSummEntries>();
     state.batchDialogs = DialogLinesToSave(state);
     EXPECT_EQ(state.batchDialogs.line(BatchDialog::Form8),
               "VSTD05012;vs0415a.d;04/15/2009 08:05;04/14/2009;04/14/2009;;6.54;;3;");
     const BatchDialogLines lines = state.batchDialogs;
     state.resetEntries();
-    EXPECT_EQ(state.artSumm, ArtSummEntries{});
+    EXPECT_EQ(state.entries.of<ArtSummEntries>(), ArtSummEntries{});
     state.batchDialogs = lines;
     ScriptedUi ui;
     RestoreDialogLines(state, ui);
-    EXPECT_EQ(state.artSumm, saved);
+    EXPECT_EQ(state.entries.of<ArtSummEntries>(), saved);
 
     // A selection that is no number ends the restore with the conversion error.
     state.resetEntries();
@@ -77,7 +79,7 @@ TEST_F(Form8Row, TheBatchLineKeepsTheDialog) {
     RestoreDialogLines(state, ui);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "'N/A' is not a valid integer value");
-    EXPECT_EQ(state.artSumm.SampleEdit, "VSTD05012");
+    EXPECT_EQ(state.entries.of<ArtSummEntries>().SampleEdit, "VSTD05012");
 }
 
 }  // namespace
