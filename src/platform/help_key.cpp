@@ -24,6 +24,8 @@ int HelpContextOf(const QWidget* widget) {
 
 void InstallHelpKey(QWidget* window, int context, Ui& ui) {
     SetHelpContext(window, context);
+    // One key a window: with two, F1 would be ambiguous and open nothing.
+    if (window->findChild<QShortcut*>("HelpKey", Qt::FindDirectChildrenOnly)) return;
     auto* key = new QShortcut(QKeySequence::HelpContents, window);
     key->setObjectName("HelpKey");
     key->setContext(Qt::WindowShortcut);

@@ -12,6 +12,7 @@ void SetHelpContext(QWidget* widget, int context);
 int HelpContextOf(const QWidget* widget);
 
 // Gives the window its help context and makes F1 in it open help through the Ui.
+// A window has one such key: a second call gives it the new context only.
 void InstallHelpKey(QWidget* window, int context, Ui& ui);
 
 }  // namespace kvr
