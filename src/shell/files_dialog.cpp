@@ -1,7 +1,6 @@
 #include "shell/files_dialog.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,13 +9,12 @@
 #include "data/data_file_set.h"
 #include "forms/dialog_keys.h"
 #include "platform/command_guard.h"
+#include "platform/dialog_button_row.h"
 #include "shell/load_files.h"
 
 namespace kvr {
 
 namespace {
-
-constexpr int kHelpContext = 105;
 
 // Read-only boxes look it: the window's colour behind their text, and the
 // Tab key passes them by.
@@ -81,21 +79,17 @@ TFilesDlg::TFilesDlg(AppState& state, Ui& ui, std::function<SaveOutcome()> saveB
     browse(6, "Browse", FileKind::CheckCalibration);
     connect(CheckCalEdit, &QLineEdit::editingFinished, this, &TFilesDlg::takeTypedCheckCal);
 
-    auto* buttons = new QHBoxLayout;
-    auto* okButton = new QPushButton("OK");
-    auto* clearAllButton = new QPushButton("Clear All");
-    auto* helpButton = new QPushButton("Help");
+    // OK takes the files; it is the only way out (the window has no close box).
+    auto* buttons = new DialogButtonRow(this, kLoadFilesHelpContext, ui_);
+    QPushButton* okButton = buttons->addOk({});
+    QPushButton* clearAllButton =
+        buttons->addRoleButton("Clear All", {}, QDialogButtonBox::ActionRole);
+    buttons->addHelp({});
     connect(okButton, &QPushButton::clicked, this, &TFilesDlg::okButtonClick);
     connect(clearAllButton, &QPushButton::clicked, this, &TFilesDlg::clearAllButtonClick);
-    connect(helpButton, &QPushButton::clicked, this, &TFilesDlg::button1Click);
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(clearAllButton);
-    buttons->addWidget(helpButton);
-    grid->addLayout(buttons, 7, 0, 1, 3);
+    grid->addWidget(buttons, 7, 0, 1, 3);
     grid->setColumnMinimumWidth(1, 420);
     grid->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog border
-    okButton->setDefault(true);
     GiveButtonsMnemonics(this);
     refresh();
 }
@@ -150,10 +144,6 @@ void TFilesDlg::okButtonClick() {
     refresh();
     hide();
     emit finishedLoading();
-}
-
-void TFilesDlg::button1Click() {
-    ui_.showHelp(kHelpContext);
 }
 
 }  // namespace kvr

@@ -40,7 +40,6 @@ class TFilesDlg : public QDialog {
     bool takeTypedCheckCal();
     void clearAllButtonClick();
     void okButtonClick();
-    void button1Click();
 
     AppState& state_;
     Ui& ui_;

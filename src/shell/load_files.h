@@ -9,6 +9,8 @@
 
 namespace kvr {
 
+inline constexpr int kLoadFilesHelpContext = 105;
+
 // The main window's file-open filter; indexes 1 to 6 are quantitation,
 // calibration, check calibration, batch, text and all files.
 extern const char* const kOpenDialogFilter;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,15 +13,12 @@
 #include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
 #include "platform/command_guard.h"
+#include "platform/dialog_button_row.h"
 #include "platform/help_key.h"
 
 namespace kvr {
 
 namespace {
-
-constexpr int kHelpContext = 126;
-// The Help button's own help-key context.
-constexpr int kHelpButtonContext = 440;
 
 // The number labels' control names, level 1 to 10.
 const char* const kNumberLabels[kMaxLevels] = {"Label8", "Label9", "Label10", "Label11", "Label12",
@@ -86,31 +82,23 @@ void TInitCalInput::build() {
         connect(row.browse, &QPushButton::clicked, this, [this, level] { browseClicked(level); });
     }
 
-    okButton_ = new QPushButton("OK", this);
-    cancelButton_ = new QPushButton("Cancel", this);
-    auto* helpButton = new QPushButton("Help", this);
-    okButton_->setObjectName("OkButton");
-    cancelButton_->setObjectName("CancelButton");
-    helpButton->setObjectName("Button11");
+    auto* buttons = new DialogButtonRow(this, kInitCalHelpContext, ui_);
+    okButton_ = buttons->addOk("OkButton");
+    cancelButton_ = buttons->addCancel("CancelButton");
+    QPushButton* helpButton = buttons->addHelp("Button11");
     connect(okButton_, &QPushButton::clicked, this, [this] { okClicked(); });
     connect(cancelButton_, &QPushButton::clicked, this, &TInitCalInput::reject);
-    connect(helpButton, &QPushButton::clicked, this, [this] { ui_.showHelp(kHelpContext); });
-    InstallHelpKey(this, kHelpContext, ui_);
     PrepareDialogKeys(this, okButton_);
-    SetHelpContext(helpButton, kHelpButtonContext);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {okButton_, cancelButton_, helpButton}) {
+    SetHelpContext(helpButton, kInitCalHelpButtonContext);
+    for (QPushButton* button : {okButton_, cancelButton_, helpButton})
         button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(dates);
     layout->addSpacing(8);
     layout->addLayout(ids);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -10,6 +10,10 @@
 
 namespace kvr {
 
+inline constexpr int kInitCalHelpContext = 126;
+// F1 on the dialog's Help button.
+inline constexpr int kInitCalHelpButtonContext = 440;
+
 // The values of the initial calibration dialog (TInitCalInput).
 struct InitCalEntries {
     QString CalStartMaskEdit;  // first standard, "mm/dd/yyyy hh:nn"; empty when unfilled

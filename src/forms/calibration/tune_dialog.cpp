@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,13 +14,12 @@
 
 #include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
-#include "platform/help_key.h"
+#include "platform/dialog_button_row.h"
 
 namespace kvr {
 
 namespace {
 
-constexpr int kHelpContext = 124;
 constexpr int kAbundanceColumn = 2;
 constexpr int kColumnWidths[] = {45, 250, 145};
 constexpr int kRowHeight = 21;
@@ -103,26 +101,18 @@ void TTuneForm::build() {
         entries_.StringGrid1[static_cast<size_t>(row - 1)] = grid_->item(row, column)->text();
     });
 
-    auto* okButton = new QPushButton("OK", this);
-    cancelButton_ = new QPushButton("Cancel", this);
-    auto* helpButton = new QPushButton("Help", this);
-    okButton->setObjectName("OkButton");
-    cancelButton_->setObjectName("CancelButton");
-    helpButton->setObjectName("Button1");
-    okButton->setDefault(true);
+    auto* buttons = new DialogButtonRow(this, kTuneHelpContext, ui_);
+    QPushButton* okButton = buttons->addOk("OkButton");
+    cancelButton_ = buttons->addCancel("CancelButton");
+    buttons->addHelp("Button1");
     connect(okButton, &QPushButton::clicked, this, [this] { okButtonClick(); });
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this, [this] { ui_.showHelp(kHelpContext); });
-    InstallHelpKey(this, kHelpContext, ui_);
     PrepareDialogKeys(this, okButton, {grid_});
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {okButton, cancelButton_, helpButton}) buttons->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(grid_, 0, Qt::AlignHCenter);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -14,6 +14,8 @@ namespace kvr {
 inline const QString kUnfilledTuneDate = QStringLiteral("  /  /    ");
 inline const QString kUnfilledTuneTime = QStringLiteral("  :  ");
 
+inline constexpr int kTuneHelpContext = 124;
+
 constexpr int kIonCount = 9;
 
 // One ion of the BFB spectrum and its acceptance criterion; the limits pass.

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -13,18 +14,22 @@
 #include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
 #include "platform/command_guard.h"
-#include "platform/help_key.h"
+#include "platform/dialog_button_row.h"
 
 namespace kvr {
 
 namespace {
 
-constexpr int kHelpContext = 130;
 constexpr int kWidth = 430;
 constexpr int kHiddenHeight = 241;
 constexpr int kShownHeight = 371;
 constexpr int kHiddenButtonTop = 160;
 constexpr int kShownButtonTop = 288;
+// The button row: three buttons of 80 by 28 pixels, 25 apart, from x = 70.
+constexpr int kButtonLeft = 70;
+constexpr int kButtonWidth = 80;
+constexpr int kButtonHeight = 28;
+constexpr int kButtonGap = 25;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y) {
     auto* l = new QLabel(text, parent);
@@ -41,7 +46,6 @@ TARTSummForm::TARTSummForm(ArtSummEntries& entries, Sources sources, Ui& ui, QWi
     setObjectName("TARTSummForm");
     setWindowTitle("Internal Standard Summary Input");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    InstallHelpKey(this, kHelpContext, ui_);
     build();
     PrepareDialogKeys(this, okButton_);
     refresh();
@@ -85,13 +89,13 @@ void TARTSummForm::build() {
     concCombo_->setObjectName("ConcCombo");
     concCombo_->hide();
 
-    okButton_ = new QPushButton("OK", this);
-    okButton_->setObjectName("OkButton");
-    okButton_->setDefault(true);
-    cancelButton_ = new QPushButton("Cancel", this);
-    cancelButton_->setObjectName("CancelButton");
-    helpButton_ = new QPushButton("Help", this);
-    helpButton_->setObjectName("Button1");
+    buttons_ = new DialogButtonRow(this, kArtSummHelpContext, ui_);
+    okButton_ = buttons_->addOk("OkButton");
+    cancelButton_ = buttons_->addCancel("CancelButton");
+    QPushButton* helpButton = buttons_->addHelp("Button1");
+    for (QPushButton* button : {okButton_, cancelButton_, helpButton})
+        button->setFixedSize(kButtonWidth, kButtonHeight);
+    buttons_->layout()->setSpacing(kButtonGap);
 
     connect(sampleEdit_, &QLineEdit::textEdited, this,
             [this](const QString& text) { entries_.SampleEdit = text; });
@@ -115,7 +119,6 @@ void TARTSummForm::build() {
     connect(browse, &QPushButton::clicked, this, &TARTSummForm::browseClicked);
     connect(okButton_, &QPushButton::clicked, this, &TARTSummForm::okClicked);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton_, &QPushButton::clicked, this, [this] { ui_.showHelp(kHelpContext); });
 
     sampleEdit_->installEventFilter(this);
     for (QLineEdit* box : dateEdits_) box->installEventFilter(this);
@@ -152,10 +155,8 @@ void TARTSummForm::refresh() {
 void TARTSummForm::placeButtons() {
     const bool shown = entries_.retentionTimeShown;
     setFixedSize(kWidth, shown ? kShownHeight : kHiddenHeight);
-    const int top = shown ? kShownButtonTop : kHiddenButtonTop;
-    okButton_->setGeometry(70, top, 80, 28);
-    cancelButton_->setGeometry(175, top, 80, 28);
-    helpButton_->setGeometry(280, top, 80, 28);
+    buttons_->setGeometry(kButtonLeft, shown ? kShownButtonTop : kHiddenButtonTop,
+                          3 * kButtonWidth + 2 * kButtonGap, kButtonHeight);
 }
 
 void TARTSummForm::showEvent(QShowEvent* event) {

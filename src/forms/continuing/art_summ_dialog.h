@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace kvr {
 
+class DialogButtonRow;
+
 // The internal standard summary dialog of Form VIII. Its values live in the
 // entries; each edit is written there at once, and its behaviour is that of
 // art_summ_entries.h.
@@ -61,9 +63,9 @@ class TARTSummForm : public QDialog, public EntryDialog {
     QLineEdit* rtEdits_[3];
     QLabel* rtLabels_[4];
     QComboBox* concCombo_;
+    DialogButtonRow* buttons_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
-    QPushButton* helpButton_;
     QWidget* pendingExit_ = nullptr;
     // The sample number the mode 1 check last passed, since the showing.
     std::optional<QString> sampleChecked_;

@@ -10,6 +10,8 @@
 
 namespace kvr {
 
+inline constexpr int kArtSummHelpContext = 130;
+
 // Where the 12-hour standard comes from: the check calibration report (0) or
 // one level of the initial calibration (1).
 enum class ArtSummMode { CheckReport = 0, CalibrationLevel = 1 };

@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,13 +16,11 @@
 #include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
 #include "platform/command_guard.h"
-#include "platform/help_key.h"
+#include "platform/dialog_button_row.h"
 
 namespace kvr {
 
 namespace {
-
-constexpr int kHelpContext = 127;
 
 bool isDateBox(ChkCalField field) {
     return field == ChkCalField::MaskEdit1 || field == ChkCalField::MaskEdit2 ||
@@ -91,28 +88,20 @@ void TChkCalForm::build() {
     connect(browseButton, &QPushButton::clicked, this, [this] { browseStandard(); });
     connect(criteriaButton, &QPushButton::clicked, this, [this] { browseCriteria(); });
 
-    okButton_ = new QPushButton("OK", this);
-    okButton_->setObjectName("OkButton");
-    cancelButton_ = new QPushButton("Cancel", this);
-    cancelButton_->setObjectName("CancelButton");
-    auto* helpButton = new QPushButton("Help", this);
-    helpButton->setObjectName("Button2");
+    auto* buttons = new DialogButtonRow(this, kChkCalHelpContext, ui_);
+    okButton_ = buttons->addOk("OkButton");
+    cancelButton_ = buttons->addCancel("CancelButton");
+    QPushButton* helpButton = buttons->addHelp("Button2");
     connect(okButton_, &QPushButton::clicked, this, [this] { okButtonClick(); });
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this, [this] { ui_.showHelp(kHelpContext); });
-    InstallHelpKey(this, kHelpContext, ui_);
     PrepareDialogKeys(this, okButton_);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {okButton_, cancelButton_, helpButton}) {
+    for (QPushButton* button : {okButton_, cancelButton_, helpButton})
         button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QWidget* order[] = {labFile,        limit,     zrt,       instr,         date1,

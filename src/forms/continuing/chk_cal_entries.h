@@ -12,6 +12,8 @@
 
 namespace kvr {
 
+inline constexpr int kChkCalHelpContext = 127;
+
 // The controls of the continuing calibration dialog that take the focus.
 enum class ChkCalField {
     LabFileEdit,

@@ -17,14 +17,12 @@
 #include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
 #include "platform/command_guard.h"
+#include "platform/dialog_button_row.h"
 #include "platform/help_key.h"
 
 namespace kvr {
 
 namespace {
-
-// The Help button's own help-key context.
-constexpr int kHelpButtonContext = 405;
 
 struct ComboItems {
     HeaderIndex field;
@@ -148,15 +146,16 @@ void TForm1Header::build() {
     loadButton->setToolTip("Loads common Information");
     auto* saveDefaultButton = new QPushButton("Save as Default", this);
     auto* readDefaultButton = new QPushButton("Read Default", this);
-    auto* helpButton = new QPushButton("Help", this);
-    okButton_ = new QPushButton("Exit", this);
+    // Exit closes the dialog as Escape does: the row's close button.
+    auto* row = new DialogButtonRow(this, kForm1HelpContext, ui_);
+    QPushButton* helpButton =
+        row->addHelp("Button5", [this] { return Form1HeaderHelpContext(entries().mode); });
+    okButton_ = row->addRoleButton("Exit", "OkButton", QDialogButtonBox::RejectRole);
     printButton_->setObjectName("PrintButton");
     enterButton_->setObjectName("EnterButton");
     loadButton->setObjectName("Button2");
     saveDefaultButton->setObjectName("Button3");
     readDefaultButton->setObjectName("Button4");
-    helpButton->setObjectName("Button5");
-    okButton_->setObjectName("OkButton");
     enterButton_->hide();
     enterButton_->setEnabled(false);
     printButton_->installEventFilter(this);
@@ -174,20 +173,19 @@ void TForm1Header::build() {
         ReadDefaults(entries(), applicationFolder_, ui_);
         refresh();
     });
-    connect(helpButton, &QPushButton::clicked, this,
-            [this] { ui_.showHelp(Form1HeaderHelpContext(entries().mode)); });
     connect(okButton_, &QPushButton::clicked, this, [this] { leave(); });
-    InstallHelpKey(this, Form1HeaderHelpContext(Form1Mode::Form1), ui_);
     // Exit stores the fields as its focus arrives: Enter is left to the controls.
     GiveButtonsMnemonics(this);
-    SetHelpContext(helpButton, kHelpButtonContext);
+    SetHelpContext(helpButton, kForm1HeaderHelpButtonContext);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {printButton_, enterButton_, loadButton, saveDefaultButton,
-                                readDefaultButton, helpButton, okButton_}) {
+                                readDefaultButton, helpButton, okButton_})
         button->setAutoDefault(false);
+    for (QPushButton* button :
+         {printButton_, enterButton_, loadButton, saveDefaultButton, readDefaultButton})
         buttons->addWidget(button);
-    }
+    buttons->addWidget(row, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(8);

@@ -137,7 +137,7 @@ QString Form1HeaderCaption(Form1Mode mode) {
 }
 
 int Form1HeaderHelpContext(Form1Mode mode) {
-    return mode == Form1Mode::Tic ? 120 : 110;
+    return mode == Form1Mode::Tic ? kForm1TicHelpContext : kForm1HelpContext;
 }
 
 SampleRecord* CurrentSample(const Form1HeaderEntries& entries, DataFileSet& files) {

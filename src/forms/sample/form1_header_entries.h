@@ -15,6 +15,11 @@ namespace kvr {
 // Form I prints the selected sample's Form I VOA; Tic its tentatively identified compounds.
 enum class Form1Mode { Form1 = 0, Tic = 1 };
 
+// The header dialog's help, for Form I and for Form I-TIC; F1 on its Help button.
+inline constexpr int kForm1HelpContext = 110;
+inline constexpr int kForm1TicHelpContext = 120;
+inline constexpr int kForm1HeaderHelpButtonContext = 405;
+
 // What an unfilled date box holds: the mask's literals, blanks elsewhere.
 inline const QString kUntouchedDate = QStringLiteral("  /  /       :  ");
 

@@ -12,7 +12,7 @@
 #include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
 #include "platform/command_guard.h"
-#include "platform/help_key.h"
+#include "platform/dialog_button_row.h"
 
 namespace kvr {
 
@@ -57,26 +57,16 @@ TForm2Dlg::TForm2Dlg(Form2Entries& entries, RememberedFolders& folders, QString 
     fileRow->addWidget(browseButton);
     layout->addLayout(fileRow);
 
-    auto* buttons = new QHBoxLayout;
-    auto* okButton = new QPushButton("OK", this);
-    auto* cancelButton = new QPushButton("Cancel", this);
-    auto* helpButton = new QPushButton("Help", this);
-    okButton->setObjectName("Button1");
-    cancelButton->setObjectName("Button2");
-    helpButton->setObjectName("Button3");
-    okButton->setDefault(true);
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
-    layout->addLayout(buttons);
+    auto* buttons = new DialogButtonRow(this, kForm2HelpContext, ui_);
+    QPushButton* okButton = buttons->addOk("Button1");
+    QPushButton* cancelButton = buttons->addCancel("Button2");
+    buttons->addHelp("Button3");
+    layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(browseButton, &QPushButton::clicked, this, &TForm2Dlg::browseClick);
     connect(okButton, &QPushButton::clicked, this, &TForm2Dlg::okClick);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpButton, &QPushButton::clicked, this, [this] { ui_.showHelp(kForm2HelpContext); });
-    InstallHelpKey(this, kForm2HelpContext, ui_);
     PrepareDialogKeys(this, okButton);
 }
 

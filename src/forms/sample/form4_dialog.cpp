@@ -1,7 +1,6 @@
 #include "forms/sample/form4_dialog.h"
 
 #include <QFont>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,7 +13,7 @@
 
 #include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
-#include "platform/help_key.h"
+#include "platform/dialog_button_row.h"
 
 namespace kvr {
 
@@ -40,20 +39,15 @@ TMBSHeader::TMBSHeader(MBSHeaderEntries& entries, Ui& ui, QWidget* parent)
     layout->addWidget(label3);
     layout->addWidget(richEdit_);
 
-    auto* buttons = new QHBoxLayout;
-    auto* okButton = new QPushButton("OK", this);
-    auto* cancelButton = new QPushButton("Cancel", this);
-    okButton->setObjectName("OkButton");
-    cancelButton->setObjectName("CancelButton");
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    layout->addLayout(buttons);
+    // No Help button: F1 opens the dialog's help.
+    auto* buttons = new DialogButtonRow(this, kForm4HelpContext, ui);
+    QPushButton* okButton = buttons->addOk("OkButton");
+    QPushButton* cancelButton = buttons->addCancel("CancelButton");
+    layout->addWidget(buttons);
 
     connect(richEdit_, &QPlainTextEdit::textChanged, this, &TMBSHeader::edited);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    InstallHelpKey(this, kForm4HelpContext, ui);
     PrepareDialogKeys(this, okButton);
 }
 

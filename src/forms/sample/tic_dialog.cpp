@@ -13,13 +13,12 @@
 
 #include "forms/dialog_keys.h"
 #include "forms/entry_controls.h"
-#include "platform/help_key.h"
+#include "platform/dialog_button_row.h"
 
 namespace kvr {
 
 namespace {
 
-constexpr int kHelpContext = 420;
 constexpr int kRowHeight = 21;
 constexpr int kColumnWidths[kTicColumnCount] = {89, 201, 57, 65, 33};
 const char* const kHeadings[kTicColumnCount] = {"CAS NUMBER", "COMPOUND NAME", "RET.TIME",
@@ -46,7 +45,6 @@ TTICForm::TTICForm(TicEntries& entries, const Form1HeaderEntries& header, DataFi
                    Ui& ui, QWidget* parent)
     : QDialog(parent), entries_(entries), header_(header), files_(files), ui_(ui) {
     build();
-    InstallHelpKey(this, kHelpContext, ui_);
     PrepareDialogKeys(this, findChild<QPushButton*>("OkButton"), {grid_});
 }
 
@@ -99,12 +97,12 @@ void TTICForm::build() {
 
     auto* addButton = new QPushButton("Add Row", this);
     auto* deleteButton = new QPushButton("Delete Row", this);
-    auto* okButton = new QPushButton("OK", this);
-    auto* cancelButton = new QPushButton("Cancel", this);
     addButton->setObjectName("AddButton");
     deleteButton->setObjectName("DeleteButton");
-    okButton->setObjectName("OkButton");
-    cancelButton->setObjectName("CancelButton");
+    // No Help button: F1 opens the dialog's help.
+    auto* row = new DialogButtonRow(this, kTicHelpContext, ui_);
+    QPushButton* okButton = row->addOk("OkButton");
+    QPushButton* cancelButton = row->addCancel("CancelButton");
     connect(addButton, &QPushButton::clicked, this, [this] {
         AddRow(entries_);
         refresh();
@@ -118,10 +116,11 @@ void TTICForm::build() {
     connect(okButton, &QPushButton::clicked, this, &TTICForm::accept);
     connect(cancelButton, &QPushButton::clicked, this, &TTICForm::reject);
 
+    // The grid's row buttons stand apart, before the dialog's own.
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {addButton, deleteButton}) buttons->addWidget(button);
-    buttons->addStretch();
-    for (QPushButton* button : {okButton, cancelButton}) buttons->addWidget(button);
+    buttons->addSpacing(12);
+    buttons->addWidget(row, 1);
     for (QPushButton* button : {addButton, deleteButton, okButton, cancelButton})
         button->setAutoDefault(false);
 

@@ -11,6 +11,8 @@
 
 namespace kvr {
 
+inline constexpr int kTicHelpContext = 420;
+
 // The grid's entry rows when the dialog is first made: 30 rows with the heading.
 constexpr int kTicStartRows = 29;
 

@@ -31,6 +31,8 @@ struct ArtSummDialog {
     }
 
     QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(name); }
+    // A button's top in the dialog.
+    int top(const char* name) { return button(name)->mapTo(&dialog, QPoint()).y(); }
 };
 
 TEST(TARTSummForm, TheRetentionTimeSectionSetsTheHeight) {
@@ -39,7 +41,7 @@ TEST(TARTSummForm, TheRetentionTimeSectionSetsTheHeight) {
     f.entries.retentionTimeShown = true;
     f.dialog.show();
     EXPECT_EQ(f.dialog.height(), 371);
-    EXPECT_EQ(f.button("OkButton")->y(), 288);
+    EXPECT_EQ(f.top("OkButton"), 288);
     EXPECT_TRUE(f.dialog.edit("RTEdit3")->isVisible());
     f.dialog.hide();
 
@@ -47,7 +49,7 @@ TEST(TARTSummForm, TheRetentionTimeSectionSetsTheHeight) {
     f.entries.mode = ArtSummMode::CheckReport;
     f.dialog.show();
     EXPECT_EQ(f.dialog.height(), 241);
-    EXPECT_EQ(f.button("CancelButton")->y(), 160);
+    EXPECT_EQ(f.top("CancelButton"), 160);
     EXPECT_FALSE(f.dialog.edit("RTEdit1")->isVisible());
     EXPECT_FALSE(f.dialog.findChild<QComboBox*>("ConcCombo")->isVisible());
 }
