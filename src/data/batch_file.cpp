@@ -28,8 +28,9 @@ constexpr std::array<const char*, kHeaderFieldCount> kHeaderFieldNames = {
     "heatedPurge", "columnLength"};
 // clang-format on
 
-int indexOf(BatchDialog dialog) {
-    return static_cast<int>(dialog);
+size_t indexOf(int dialog) {
+    Q_ASSERT(dialog >= 0 && dialog < kBatchDialogCount);
+    return static_cast<size_t>(dialog);
 }
 
 QString joinFields(const QStringList& fields) {
@@ -177,9 +178,7 @@ BatchContents readContents(BatchLines& lines, const QString& batchFolder) {
     for (int k = 0; k < flagCount; ++k)
         set.blankDetected.push_back(flags.value(k).startsWith('1') ? 1 : 0);
 
-    for (int d = 0; d < kBatchDialogCount; ++d)
-        contents.dialogs.setLine(static_cast<BatchDialog>(d), lines.next());
-    contents.initCalConfirmed = ConfirmsInitCal(contents.dialogs);
+    for (int d = 0; d < kBatchDialogCount; ++d) contents.dialogs.setLine(d, lines.next());
     return contents;
 }
 
@@ -195,50 +194,31 @@ std::optional<UnsavableText> faultIn(const QString& text, const Where& where) {
 
 }  // namespace
 
-QStringList BatchDialogLines::fields(BatchDialog dialog) const {
+QStringList BatchDialogLines::fields(int dialog) const {
     const Entry& entry = entries_[indexOf(dialog)];
     return entry.fields ? *entry.fields : splitFields(entry.line);
 }
 
-void BatchDialogLines::setFields(BatchDialog dialog, const QStringList& fields) {
+void BatchDialogLines::setFields(int dialog, const QStringList& fields) {
     entries_[indexOf(dialog)] = {joinFields(fields), fields};
 }
 
-QString BatchDialogLines::line(BatchDialog dialog) const {
+QString BatchDialogLines::line(int dialog) const {
     return entries_[indexOf(dialog)].line;
 }
 
-void BatchDialogLines::setLine(BatchDialog dialog, const QString& line) {
+void BatchDialogLines::setLine(int dialog, const QString& line) {
     entries_[indexOf(dialog)] = {line, std::nullopt};
 }
 
-bool BatchDialogLines::isBlank(BatchDialog dialog) const {
+bool BatchDialogLines::isBlank(int dialog) const {
     return line(dialog).trimmed().isEmpty();
-}
-
-void BatchDialogLines::setForm4Comment(const QString& comment) {
-    QString text = comment;
-    text.replace("\r\n", "\n").replace('\r', '\n');
-    QStringList lines;
-    if (!text.isEmpty())
-        for (const QString& line : text.split('\n')) lines << line.trimmed();
-    setFields(BatchDialog::Form4, lines);
-}
-
-QString BatchDialogLines::form4Comment() const {
-    return fields(BatchDialog::Form4).join('\n');
 }
 
 bool BatchDialogLines::operator==(const BatchDialogLines& other) const {
     for (int d = 0; d < kBatchDialogCount; ++d)
         if (entries_[d].line != other.entries_[d].line) return false;
     return true;
-}
-
-bool ConfirmsInitCal(const BatchDialogLines& lines) {
-    if (lines.isBlank(BatchDialog::Form6)) return false;
-    const QStringList fields = lines.fields(BatchDialog::Form6);
-    return fields.value(0) != kUnfilledDate && fields.value(1) != kUnfilledDate;
 }
 
 std::optional<UnsavableText> FindUnsavableText(const DataFileSet& set,
@@ -275,12 +255,10 @@ std::optional<UnsavableText> FindUnsavableText(const DataFileSet& set,
         }
     }
     for (int d = 0; d < kBatchDialogCount && !found; ++d) {
-        const auto dialog = static_cast<BatchDialog>(d);
-        const char* label = dialog == BatchDialog::Form4 ? " comment, line " : " dialog, field ";
-        const QStringList fields = dialogs.fields(dialog);
+        const QStringList fields = dialogs.fields(d);
         for (qsizetype f = 0; f < fields.size(); ++f)
             check(fields[f],
-                  [&] { return names[static_cast<size_t>(d)] + label + QString::number(f + 1); });
+                  [&] { return names[static_cast<size_t>(d)] + QString::number(f + 1); });
     }
     return found;
 }
@@ -316,8 +294,7 @@ void WriteBatch(QTextStream& out, const DataFileSet& set, const BatchDialogLines
     for (const char flag : set.blankDetected) out << (flag ? "1;" : "0;");
     out << '\n';
 
-    for (int d = 0; d < kBatchDialogCount; ++d)
-        out << dialogs.line(static_cast<BatchDialog>(d)) << '\n';
+    for (int d = 0; d < kBatchDialogCount; ++d) out << dialogs.line(d) << '\n';
 }
 
 void WriteBatch(QIODevice& out, const DataFileSet& set, const BatchDialogLines& dialogs) {

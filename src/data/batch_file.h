@@ -18,30 +18,25 @@ inline constexpr char kBatchMarker[] = "KVRForms";
 // A masked date box that was never filled, as saved.
 inline constexpr char kUnfilledDate[] = "  /  /       :  ";
 
-// The entry dialogs whose contents a batch keeps, in the order of their lines.
-enum class BatchDialog { Form2, Form4, Form5, Form6, Form7, Form8 };
+// A batch ends with the lines of six entry dialogs, each numbered by its place
+// (0 to 5); the form that keeps its entries in a line names its number.
 inline constexpr int kBatchDialogCount = 6;
 
 // The six dialog lines of a batch. A dialog attaches its line as the list of
 // its field texts; a line read from a file is kept exactly as read, so a line
-// that no dialog takes up is written back unchanged. The Form IV line's fields
-// are the lines of its comment.
+// that no dialog takes up is written back unchanged.
 class BatchDialogLines {
   public:
     // The line's fields, untrimmed: "a; b;" gives "a" and " b".
-    QStringList fields(BatchDialog dialog) const;
-    void setFields(BatchDialog dialog, const QStringList& fields);
+    QStringList fields(int dialog) const;
+    void setFields(int dialog, const QStringList& fields);
 
     // The line as written: each field followed by ";", or the line as read.
-    QString line(BatchDialog dialog) const;
-    void setLine(BatchDialog dialog, const QString& line);
+    QString line(int dialog) const;
+    void setLine(int dialog, const QString& line);
 
     // Empty after trimming: the dialog stays as cleared on restore.
-    bool isBlank(BatchDialog dialog) const;
-
-    // Form IV: one field per line of the comment, each trimmed; joined with "\n".
-    void setForm4Comment(const QString& comment);
-    QString form4Comment() const;
+    bool isBlank(int dialog) const;
 
     // Equal when every line would be written the same.
     bool operator==(const BatchDialogLines& other) const;
@@ -54,18 +49,14 @@ class BatchDialogLines {
     std::array<Entry, kBatchDialogCount> entries_;
 };
 
-// What messages call each dialog line's dialog ("Form II"), in line order.
+// What messages call each dialog line's fields, in line order, the field's
+// number following: "Form II dialog, field ", "Form IV comment, line ".
 using BatchDialogNames = std::array<QString, kBatchDialogCount>;
-
-// The Form VI line confirms the initial calibration when neither of its two
-// dates is the unfilled mask; a blank line does not.
-bool ConfirmsInitCal(const BatchDialogLines& lines);
 
 // Everything a batch file restores.
 struct BatchContents {
     DataFileSet files;
     BatchDialogLines dialogs;
-    bool initCalConfirmed = false;
 };
 
 // A text that a batch file cannot hold: ";" anywhere, or a line break.

@@ -35,7 +35,7 @@ struct AppState {
     // Dialog lines that did not restore (a field that did not convert, and the
     // lines after it): their dialogs still hold what they held before, so no
     // command accepts them unseen.
-    std::set<BatchDialog> unrestoredDialogs;
+    std::set<int> unrestoredDialogs;
     // The batch file last saved or restored, and its text then (null: none).
     QString batchPath;
     QString savedBatch;

@@ -57,7 +57,6 @@ bool RestoreBatch(AppState& state, const QString& path, Ui& ui) {
     ClearDataFileSet(state);
     state.files = std::move(contents->files);
     state.batchDialogs = std::move(contents->dialogs);
-    state.initCalConfirmed = contents->initCalConfirmed;
     state.batchFolder = FolderOf(path);
     RestoreDialogLines(state, ui);
     MarkBatchSaved(state, path);

@@ -23,16 +23,13 @@ const FormRow& FormOfScope(PrintScope scope) {
     Q_UNREACHABLE();
 }
 
-const FormRow& FormOfBatchDialog(BatchDialog dialog) {
-    for (const FormRow& row : FormTable())
-        if (row.batchDialog == dialog) return row;
-    Q_UNREACHABLE();
-}
-
 BatchDialogNames BatchDialogNamesOfTable() {
     BatchDialogNames names;
     for (int d = 0; d < kBatchDialogCount; ++d)
-        names[static_cast<size_t>(d)] = FormOfBatchDialog(static_cast<BatchDialog>(d)).title;
+        names[size_t(d)] = QString("dialog line %1, field ").arg(d + 1);
+    for (const FormRow& row : FormTable())
+        if (row.batchLine)
+            names[size_t(*row.batchLine)] = QString(row.title) + " " + row.batchFieldName + " ";
     return names;
 }
 
@@ -54,27 +51,28 @@ bool RunForm(const FormRow& row, FormRun& run) {
 
 void RestoreDialogLines(AppState& state, Ui& ui) {
     std::vector<const FormRow*> lines;
-    for (const FormRow& row : FormTable())
-        if (row.batchDialog && row.restoreDialog && !state.batchDialogs.isBlank(*row.batchDialog))
+    for (const FormRow& row : FormTable()) {
+        if (row.batchRead) row.batchRead(state);
+        if (row.batchLine && row.restoreDialog && !state.batchDialogs.isBlank(*row.batchLine))
             lines.push_back(&row);
+    }
     // A field that does not convert ends the restore with its error box; the
     // dialogs restored before it stay restored, it and those after are not.
     size_t restored = 0;
     RunGuarded(ui, [&] {
         for (; restored < lines.size(); ++restored)
-            lines[restored]->restoreDialog(
-                state, state.batchDialogs.fields(*lines[restored]->batchDialog));
+            lines[restored]->restoreDialog(state,
+                                           state.batchDialogs.fields(*lines[restored]->batchLine));
     });
     state.unrestoredDialogs.clear();
     for (size_t i = restored; i < lines.size(); ++i)
-        state.unrestoredDialogs.insert(*lines[i]->batchDialog);
+        state.unrestoredDialogs.insert(*lines[i]->batchLine);
 }
 
 BatchDialogLines DialogLinesToSave(const AppState& state) {
     BatchDialogLines lines = state.batchDialogs;
     for (const FormRow& row : FormTable())
-        if (row.batchDialog && row.saveDialog)
-            lines.setFields(*row.batchDialog, row.saveDialog(state));
+        if (row.batchLine && row.saveDialog) lines.setFields(*row.batchLine, row.saveDialog(state));
     return lines;
 }
 

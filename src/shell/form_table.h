@@ -64,8 +64,13 @@ struct FormRow {
     // A form printed once for the batch takes its header from the first sample
     // with a complete header, or when this is set from the first sample.
     bool headerOfFirstSample = false;
-    // The batch line that keeps its entry dialog, if it has one.
-    std::optional<BatchDialog> batchDialog{};
+    // The batch's dialog line (0 to 5) that keeps its entry dialog, if it has one,
+    // and what messages call that line's fields.
+    std::optional<int> batchLine{};
+    const char* batchFieldName = "dialog, field";
+    // A batch read: what the form takes from its line, blank or not, before the
+    // lines are restored.
+    void (*batchRead)(AppState& state) = nullptr;
     // Take a batch line's fields up into the entries, and give them back for
     // saving. Without them the line is kept as read.
     void (*restoreDialog)(AppState& state, const QStringList& fields) = nullptr;
@@ -93,10 +98,7 @@ const std::vector<FormRow>& FormTable();
 const FormRow* FindForm(const QString& key);
 // The first row printed with that scope.
 const FormRow& FormOfScope(PrintScope scope);
-// The row that keeps a batch dialog line.
-const FormRow& FormOfBatchDialog(BatchDialog dialog);
-
-// The dialog lines' names for messages: their forms' titles.
+// The dialog lines' fields' names for messages: their forms' titles.
 BatchDialogNames BatchDialogNamesOfTable();
 
 // The refusal of a form that is not built yet.
@@ -106,7 +108,8 @@ void RunUnbuilt(const FormRow& row, Ui& ui);
 // A form that is not built yet is refused with a message.
 bool RunForm(const FormRow& row, FormRun& run);
 
-// Restore: each dialog line that is not blank goes to its form's entries.
+// Restore: each form's batchRead, then each dialog line that is not blank
+// goes to its form's entries.
 void RestoreDialogLines(AppState& state, Ui& ui);
 // Save: the batch lines with every built dialog's current entries.
 BatchDialogLines DialogLinesToSave(const AppState& state);

@@ -147,7 +147,7 @@ TKVRForm::~TKVRForm() = default;
 void TKVRForm::registerDialogs() {
     // Entries the analyst has seen and accepted are the analyst's, restored or not.
     dialogs_.setOnAccepted([this](const FormRow& row) {
-        if (row.batchDialog) state_.unrestoredDialogs.erase(*row.batchDialog);
+        if (row.batchLine) state_.unrestoredDialogs.erase(*row.batchLine);
     });
     for (const FormRow& row : FormTable()) {
         if (!row.makeQtDialog) continue;

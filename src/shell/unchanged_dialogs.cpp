@@ -11,7 +11,7 @@ EntryDialog& UnchangedDialogs::dialog(const FormRow& form) {
 }
 
 std::unique_ptr<EntryDialog> UnchangedDialogs::make(const FormRow& form) {
-    if (form.batchDialog && state_.unrestoredDialogs.count(*form.batchDialog))
+    if (form.batchLine && state_.unrestoredDialogs.count(*form.batchLine))
         return std::make_unique<UnchangedEntryDialog>(nullptr, [this, &form] {
             ui_.showMessage("Entries Not Restored",
                             QString("The ") + form.title +

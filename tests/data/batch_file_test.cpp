@@ -12,8 +12,9 @@
 using namespace kvr;
 
 namespace {
-const BatchDialogNames kNames = {"Form II", "Form IV",  "Form V",
-                                 "Form VI", "Form VII", "Form VIII"};
+const BatchDialogNames kNames = {"Form II dialog, field ",  "Form IV comment, line ",
+                                 "Form V dialog, field ",   "Form VI dialog, field ",
+                                 "Form VII dialog, field ", "Form VIII dialog, field "};
 }  // namespace
 
 namespace {
@@ -81,12 +82,12 @@ Batch makeBatch(const TestFolder& folder, const Shape& shape) {
             b.set.sampleList->push_back(record(b.set.QFilesList[i], i + 1, (i + 1) % 3));
     }
     for (int k = 0; k < shape.flags; ++k) b.set.blankDetected.push_back(k % 3 == 0 ? 1 : 0);
-    b.dialogs.setFields(BatchDialog::Form2, {"ranges.txt", "2"});
-    b.dialogs.setForm4Comment("first\n\nthird");
-    b.dialogs.setFields(BatchDialog::Form6, {"04/15/2009 08:00", kUnfilledDate, "std01.txt"});
+    b.dialogs.setFields(0, {"ranges.txt", "2"});
+    b.dialogs.setFields(1, {"first", "", "third"});
+    b.dialogs.setFields(3, {"04/15/2009 08:00", kUnfilledDate, "std01.txt"});
     if (shape.unknownDialogLines) {
-        b.dialogs.setLine(BatchDialog::Form5, "a later;version; writes;this");
-        b.dialogs.setLine(BatchDialog::Form7, "   ");
+        b.dialogs.setLine(2, "a later;version; writes;this");
+        b.dialogs.setLine(4, "   ");
     }
     return b;
 }
@@ -127,17 +128,16 @@ TEST(BatchDialogLines, KeepsFieldsAndLinesApart) {
                           {"a;;c;", {"a", "", "c"}}};
     for (const Case& c : cases) {
         BatchDialogLines lines;
-        lines.setLine(BatchDialog::Form7, c.line);
-        EXPECT_EQ(lines.fields(BatchDialog::Form7), c.fields) << c.line.toStdString();
-        EXPECT_EQ(lines.line(BatchDialog::Form7), c.line);
+        lines.setLine(4, c.line);
+        EXPECT_EQ(lines.fields(4), c.fields) << c.line.toStdString();
+        EXPECT_EQ(lines.line(4), c.line);
     }
     BatchDialogLines lines;
-    lines.setFields(BatchDialog::Form8, {"x", "", "3"});
-    EXPECT_EQ(lines.line(BatchDialog::Form8), "x;;3;");
-    lines.setForm4Comment(" one \r\n\ntwo");
-    EXPECT_EQ(lines.line(BatchDialog::Form4), "one;;two;");
-    EXPECT_EQ(lines.form4Comment(), "one\n\ntwo");
-    EXPECT_TRUE(lines.isBlank(BatchDialog::Form5));
+    lines.setFields(5, {"x", "", "3"});
+    EXPECT_EQ(lines.line(5), "x;;3;");
+    lines.setFields(1, {"one", "", "two"});
+    EXPECT_EQ(lines.line(1), "one;;two;");
+    EXPECT_TRUE(lines.isBlank(2));
 }
 
 TEST(WriteBatch, WritesTheLineLayout) {
@@ -180,7 +180,6 @@ TEST(BatchFile, SaveRestoreSaveGivesTheSameFile) {
         EXPECT_TRUE(ui.messages.empty());
         expectSameSet(restored->files, b.set);
         EXPECT_EQ(restored->dialogs, b.dialogs);
-        EXPECT_FALSE(restored->initCalConfirmed);
 
         ASSERT_TRUE(SaveBatchFile(second, restored->files, restored->dialogs, kNames, ui));
         EXPECT_EQ(readAll(second), readAll(first));
@@ -204,7 +203,7 @@ TEST(ReadBatch, RestoresAsTheLayoutSays) {
         {"F = 0: the empty flags line is consumed", "\n0\n\n\n0\n0\n\nwater.txt;3;\n\n\n\n\n\n",
          [](const BatchContents& c) {
              EXPECT_TRUE(c.files.blankDetected.empty());
-             EXPECT_EQ(c.dialogs.fields(BatchDialog::Form2), (QStringList{"water.txt", "3"}));
+             EXPECT_EQ(c.dialogs.fields(0), (QStringList{"water.txt", "3"}));
          }},
         {"S = 0 names reports but gives no sample list",
          "\n1\nreports/a.prn\n\n\n0\n0\n\n\n\n\n\n\n\n",
@@ -236,14 +235,12 @@ TEST(ReadBatch, RestoresAsTheLayoutSays) {
              EXPECT_EQ(r.field(matrix), "");
              EXPECT_FALSE(r.ticList.has_value());
              EXPECT_EQ(c.files.blankDetected, (std::vector<char>{1, 0, 1, 0}));
-             EXPECT_EQ(c.dialogs.fields(BatchDialog::Form6).size(), 7);
-             EXPECT_TRUE(c.initCalConfirmed);
+             EXPECT_EQ(c.dialogs.fields(3).size(), 7);
          }},
         {"a Form IV comment of three lines, the second empty",
          "\n0\n\n\n0\n0\n\n\none;;three;\n\n\n\n\n",
          [](const BatchContents& c) {
-             EXPECT_EQ(c.dialogs.form4Comment(), "one\n\nthree");
-             EXPECT_FALSE(c.initCalConfirmed);
+             EXPECT_EQ(c.dialogs.fields(1), (QStringList{"one", "", "three"}));
          }},
     };
     for (const Case& c : cases) {
@@ -357,10 +354,13 @@ TEST(FindUnsavableText, NamesTheTextAndWhereItStands) {
          "sample 2, TIC 1, column 5", "J;B"},
         {"dialog field",
          [](Batch& b) {
-             b.dialogs.setFields(BatchDialog::Form5, {"a", "b\nc"});
+             b.dialogs.setFields(2, {"a", "b\nc"});
          },
          "Form V dialog, field 2", "b\nc"},
-        {"Form IV comment line", [](Batch& b) { b.dialogs.setForm4Comment("fine\nnot; fine"); },
+        {"Form IV comment line",
+         [](Batch& b) {
+             b.dialogs.setFields(1, {"fine", "not; fine"});
+         },
          "Form IV comment, line 2", "not; fine"},
     };
     TestFolder folder;

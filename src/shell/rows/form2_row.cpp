@@ -47,7 +47,7 @@ QStringList saveForm2(const AppState& state) {
 
 FormRow Form2Row() {
     FormRow row{"2", "form2", "Form II", "Form2VOA", "Form 2 Monitoring Compound Recovery", {121}};
-    row.batchDialog = BatchDialog::Form2;
+    row.batchLine = 0;
     row.restoreDialog = restoreForm2;
     row.saveDialog = saveForm2;
     row.makeQtDialog = makeDialog;

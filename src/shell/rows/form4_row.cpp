@@ -35,7 +35,8 @@ QStringList saveForm4(const AppState& state) {
 FormRow Form4Row() {
     FormRow row{"4", "form4", "Form IV", "Form41", "Form 4 Method Blank Summary", {122}};
     row.headerOfFirstSample = true;
-    row.batchDialog = BatchDialog::Form4;
+    row.batchLine = 1;
+    row.batchFieldName = "comment, line";
     row.restoreDialog = restoreForm4;
     row.saveDialog = saveForm4;
     row.makeQtDialog = makeDialog;

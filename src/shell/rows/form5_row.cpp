@@ -38,7 +38,7 @@ QStringList saveTune(const AppState& state) {
 
 FormRow Form5Row() {
     FormRow row{"5", "form5", "Form V", "Form5IPC1", "Form 5 Instrument Performance Check", {124}};
-    row.batchDialog = BatchDialog::Form5;
+    row.batchLine = 2;
     row.restoreDialog = restoreTune;
     row.saveDialog = saveTune;
     row.makeQtDialog = makeDialog;

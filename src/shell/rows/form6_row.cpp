@@ -36,6 +36,18 @@ std::unique_ptr<EntryDialog> unchangedDialog(AppState& state, Ui& ui) {
         });
 }
 
+constexpr int kBatchLine = 3;
+
+// The line confirms the initial calibration when neither of its two dates is
+// the unfilled mask; a blank line does not. So a batch whose line does not
+// restore still tells whether the calibration was confirmed.
+void readConfirmation(AppState& state) {
+    const BatchDialogLines& lines = state.batchDialogs;
+    const QStringList fields = lines.fields(kBatchLine);
+    state.initCalConfirmed = !lines.isBlank(kBatchLine) && fields.value(0) != kUnfilledDate &&
+                             fields.value(1) != kUnfilledDate;
+}
+
 void restoreForm6(AppState& state, const QStringList& fields) {
     // Both dates filled confirm the initial calibration, so that the next
     // print neither warns about missing raw data files nor clears them.
@@ -56,7 +68,8 @@ InitCalPeers InitCalPeersOf(AppState& state) {
 
 FormRow Form6Row() {
     FormRow row{"6", "form6", "Form VI", "Form6ICD1", "Form 6 Initial Calibration Data", {126}};
-    row.batchDialog = BatchDialog::Form6;
+    row.batchLine = kBatchLine;
+    row.batchRead = readConfirmation;
     row.restoreDialog = restoreForm6;
     row.saveDialog = saveForm6;
     row.makeQtDialog = makeDialog;

@@ -53,7 +53,7 @@ QStringList saveForm7(const AppState& state) {
 
 FormRow Form7Row() {
     FormRow row{"7", "form7", "Form VII", "Form7CCD", "Form 7 Cont. Cal. Data", {127}};
-    row.batchDialog = BatchDialog::Form7;
+    row.batchLine = 4;
     row.restoreDialog = restoreForm7;
     row.saveDialog = saveForm7;
     row.makeQtDialog = makeDialog;

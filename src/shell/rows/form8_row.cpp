@@ -73,7 +73,7 @@ FormRow Form8Row() {
                 "Form8AreaRetentionTimeSummary1",
                 "Form 8 Internal Standard Summary",
                 {130}};
-    row.batchDialog = BatchDialog::Form8;
+    row.batchLine = 5;
     row.restoreDialog = restoreForm8;
     row.saveDialog = saveForm8;
     row.makeQtDialog = makeDialog;

@@ -6,6 +6,7 @@
 #include "forms/continuing/art_summ_entries.h"
 #include "forms/continuing/chk_cal_entries.h"
 #include "platform/scripted_ui.h"
+#include "program_run.h"
 #include "shell/batch_commands.h"
 #include "shell/form_table.h"
 #include "shell/load_files.h"
@@ -32,13 +33,30 @@ TEST(Form6Row, BatchLineRestoresConfirmsAndSavesTheEntries) {
     const QString line =
         "04/14/2009 08:12;04/14/2009 11:36;VSTD0414A.D;VSTD0414B.D;VSTD0414C.D;VSTD0414D.D;"
         "VSTD0414E.D;;;;;;";
-    EXPECT_EQ(DialogLinesToSave(state).line(BatchDialog::Form6), line);
+    EXPECT_EQ(DialogLinesToSave(state).line(*FindForm("6")->batchLine), line);
 
     ClearAll(state, ui, {});
     EXPECT_EQ(state.entries.of<InitCalEntries>(), InitCalEntries());
     EXPECT_FALSE(state.initCalConfirmed);
-    EXPECT_EQ(DialogLinesToSave(state).line(BatchDialog::Form6),
+    EXPECT_EQ(DialogLinesToSave(state).line(*FindForm("6")->batchLine),
               kUnfilled + ";" + kUnfilled + ";;;;;;;;;;;");
+}
+
+// A batch whose Form VI line is blank leaves the calibration unconfirmed, even
+// over a state that had confirmed it.
+TEST(Form6Row, ABlankBatchLineLeavesTheCalibrationUnconfirmed) {
+    TestFolder folder;
+    ScriptedUi ui;
+    const QString batch = CopyExample(folder);
+    ASSERT_TRUE(EditCopy(folder, "example.kvf",
+                         "04/14/2009 08:12;04/14/2009 11:36;VSTD0414A.D;VSTD0414B.D;VSTD0414C.D;"
+                         "VSTD0414D.D;VSTD0414E.D;;;;;;\n",
+                         "\n"));
+    AppState state(folder.folder() + "/");
+    state.initCalConfirmed = true;
+    ASSERT_TRUE(RestoreBatch(state, batch, ui));
+    EXPECT_FALSE(state.initCalConfirmed);
+    EXPECT_EQ(state.entries.of<InitCalEntries>(), InitCalEntries());
 }
 
 TEST(Form6Row, RestoreConfirmsOnlyWithBothDatesFilled) {

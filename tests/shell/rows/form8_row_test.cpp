@@ -63,7 +63,7 @@ TEST_F(Form8Row, TheBatchLineKeepsTheDialog) {
     state.entries.of<ArtSummEntries>().selectionIndex = 3;
     const ArtSummEntries saved = state.entries.of<ArtSummEntries>();
     state.batchDialogs = DialogLinesToSave(state);
-    EXPECT_EQ(state.batchDialogs.line(BatchDialog::Form8),
+    EXPECT_EQ(state.batchDialogs.line(*FindForm("8")->batchLine),
               "VSTD05012;vs0415a.d;04/15/2009 08:05;04/14/2009;04/14/2009;;6.54;;3;");
     const BatchDialogLines lines = state.batchDialogs;
     state.resetEntries();
@@ -75,7 +75,7 @@ TEST_F(Form8Row, TheBatchLineKeepsTheDialog) {
 
     // A selection that is no number ends the restore with the conversion error.
     state.resetEntries();
-    state.batchDialogs.setLine(BatchDialog::Form8, "VSTD05012;vs0415a.d;;;;;;;N/A;");
+    state.batchDialogs.setLine(*FindForm("8")->batchLine, "VSTD05012;vs0415a.d;;;;;;;N/A;");
     RestoreDialogLines(state, ui);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "'N/A' is not a valid integer value");
