@@ -30,7 +30,6 @@ namespace kvr {
 namespace {
 
 constexpr int kMainHelpContext = 10;
-constexpr int kFilesHelpContext = 105;
 
 // A menu caption with its mnemonic: "Form 2 ..." gets Alt+2, the two Form 1
 // items the first letter of the word after "Form 1".
@@ -174,7 +173,6 @@ TFilesDlg* TKVRForm::filesDlg() {
     filesDlg_ = new TFilesDlg(
         state_, ui_, [this] { return kvr::SaveFilesClick(state_, ui_); }, this);
     connect(filesDlg_, &TFilesDlg::finishedLoading, this, &QWidget::show);
-    InstallHelpKey(filesDlg_, kFilesHelpContext, ui_);
     return filesDlg_;
 }
 

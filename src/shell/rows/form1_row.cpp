@@ -23,7 +23,8 @@ void fillSelectors(AppState& state) {
 }  // namespace
 
 FormRow Form1Row() {
-    FormRow row{"1", "form1", "Form I", "FormI1", "Form 1 Volatile Organics Analysis", {110}};
+    FormRow row{
+        "1", "form1", "Form I", "FormI1", "Form 1 Volatile Organics Analysis", {kForm1HelpContext}};
     row.scope = PrintScope::EachSample;
     row.prepareRuns = fillSelectors;
     row.addEntries = [](FormEntries& entries) {

@@ -49,7 +49,7 @@ FormRow Form1TicRow() {
                 "Form I-TIC",
                 "FormIVOATIC1",
                 "Form 1 Tentative Identified Compounds",
-                {120, 420}};
+                {kForm1TicHelpContext, kTicHelpContext}};
     row.scope = PrintScope::EachSampleWithTics;
     row.makeQtDialog = makeTicDialog;
     row.makeUnchangedDialog = unchangedTicDialog;

@@ -46,7 +46,12 @@ QStringList saveForm2(const AppState& state) {
 }  // namespace
 
 FormRow Form2Row() {
-    FormRow row{"2", "form2", "Form II", "Form2VOA", "Form 2 Monitoring Compound Recovery", {121}};
+    FormRow row{"2",
+                "form2",
+                "Form II",
+                "Form2VOA",
+                "Form 2 Monitoring Compound Recovery",
+                {kForm2HelpContext}};
     row.batchLine = 0;
     row.restoreDialog = restoreForm2;
     row.saveDialog = saveForm2;

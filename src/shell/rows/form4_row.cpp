@@ -33,7 +33,8 @@ QStringList saveForm4(const AppState& state) {
 }  // namespace
 
 FormRow Form4Row() {
-    FormRow row{"4", "form4", "Form IV", "Form41", "Form 4 Method Blank Summary", {122}};
+    FormRow row{
+        "4", "form4", "Form IV", "Form41", "Form 4 Method Blank Summary", {kForm4HelpContext}};
     row.headerOfFirstSample = true;
     row.batchLine = 1;
     row.batchFieldName = "comment, line";

@@ -37,7 +37,12 @@ QStringList saveTune(const AppState& state) {
 }  // namespace
 
 FormRow Form5Row() {
-    FormRow row{"5", "form5", "Form V", "Form5IPC1", "Form 5 Instrument Performance Check", {124}};
+    FormRow row{"5",
+                "form5",
+                "Form V",
+                "Form5IPC1",
+                "Form 5 Instrument Performance Check",
+                {kTuneHelpContext}};
     row.batchLine = 2;
     row.restoreDialog = restoreTune;
     row.saveDialog = saveTune;

@@ -67,7 +67,12 @@ InitCalPeers InitCalPeersOf(AppState& state) {
 }
 
 FormRow Form6Row() {
-    FormRow row{"6", "form6", "Form VI", "Form6ICD1", "Form 6 Initial Calibration Data", {126}};
+    FormRow row{"6",
+                "form6",
+                "Form VI",
+                "Form6ICD1",
+                "Form 6 Initial Calibration Data",
+                {kInitCalHelpContext}};
     row.batchLine = kBatchLine;
     row.batchRead = readConfirmation;
     row.restoreDialog = restoreForm6;

@@ -52,7 +52,8 @@ QStringList saveForm7(const AppState& state) {
 }  // namespace
 
 FormRow Form7Row() {
-    FormRow row{"7", "form7", "Form VII", "Form7CCD", "Form 7 Cont. Cal. Data", {127}};
+    FormRow row{
+        "7", "form7", "Form VII", "Form7CCD", "Form 7 Cont. Cal. Data", {kChkCalHelpContext}};
     row.batchLine = 4;
     row.restoreDialog = restoreForm7;
     row.saveDialog = saveForm7;

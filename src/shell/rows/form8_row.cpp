@@ -72,7 +72,7 @@ FormRow Form8Row() {
                 "Form VIII",
                 "Form8AreaRetentionTimeSummary1",
                 "Form 8 Internal Standard Summary",
-                {130}};
+                {kArtSummHelpContext}};
     row.batchLine = 5;
     row.restoreDialog = restoreForm8;
     row.saveDialog = saveForm8;
