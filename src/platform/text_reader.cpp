@@ -37,6 +37,11 @@ bool IsRegularFile(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+bool NotARegularFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
 std::optional<TextReader> TextReader::open(const QString& path) {
     // A device or a pipe may never end: only regular files are read.
     if (!IsRegularFile(path)) return std::nullopt;

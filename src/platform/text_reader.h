@@ -38,5 +38,8 @@ QString DecodeReportText(const QByteArray& bytes);
 
 // A file that exists and is a regular file, or a link to one: no device, pipe or folder.
 bool IsRegularFile(const QString& path);
+// Something under the path, its links followed, that is not a regular file (a
+// folder, a pipe, a device): neither read nor written over.
+bool NotARegularFile(const QString& path);
 
 }  // namespace kvr

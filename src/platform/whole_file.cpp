@@ -13,6 +13,8 @@
 #include <cstdio>
 #endif
 
+#include "platform/text_reader.h"
+
 namespace kvr {
 
 namespace {
@@ -111,7 +113,7 @@ bool WholeFile::open() {
         return false;
     }
     const QFileInfo existing(written_);
-    if (existing.exists() && !existing.isFile()) {
+    if (NotARegularFile(written_)) {
         fail("not a regular file");
         return false;
     }

@@ -70,7 +70,7 @@ bool RestoreBatchToPrint(AppState& state, const QString& path, Ui& ui) {
         return false;
     };
     // A pipe or a device would be read without end.
-    if (QFileInfo::exists(path) && !IsRegularFile(path)) return refuse("not a regular file");
+    if (NotARegularFile(path)) return refuse("not a regular file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
     file.close();

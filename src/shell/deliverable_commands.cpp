@@ -51,7 +51,7 @@ int RunPrintPackage(const QStringList& args, Ui& ui, QTextStream& out) {
     if (!found || found->size() != 2) return kUsageError;
     const QString pdf = found->value("--pdf");
     // Said before twenty documents are printed for nothing.
-    if (QFileInfo::exists(pdf) && !IsRegularFile(pdf)) {
+    if (NotARegularFile(pdf)) {
         ui.showMessage("Print Error", pdf + " could not be written: not a regular file",
                        MessageIcon::Error);
         return kRefused;
