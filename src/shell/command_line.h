@@ -5,8 +5,9 @@
 
 namespace kvr {
 
-// Runs "kvrforms COMMAND ..." without windows. Messages go to err as
-// "Title: text". Returns 0 when done, 1 when refused, 2 for a usage error.
+// Runs "kvrforms COMMAND ..." without windows: --help, --version or a row of
+// the command table. Messages go to err as "Title: text". Returns the exit
+// status (ExitStatus in shell/command_table.h).
 int RunCommandLine(const QStringList& arguments, QTextStream& err);
 
 }  // namespace kvr
