@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <functional>
 
 namespace {
 
-// Which layers each layer may include: dependencies point down.
+// Which layers each layer may include: dependencies point down. The build
+// holds these too: a layer's library sees only the headers of those below.
 const QMap<QString, QStringList> kAllowed = {
     {"platform", {"platform"}},
     {"print", {"platform", "print"}},
@@ -16,27 +18,62 @@ const QMap<QString, QStringList> kAllowed = {
     {"shell", {"platform", "print", "data", "forms", "shell"}},
 };
 
-}  // namespace
+// Which folders of the forms each may include, held here alone: the shared
+// files of forms/ use none of the forms; the calibration forms print Form I's
+// header fields; the continuing forms read the calibration's records and
+// entries as well.
+const QMap<QString, QStringList> kFormsAllowed = {
+    {"forms", {"forms"}},
+    {"forms/sample", {"forms", "forms/sample"}},
+    {"forms/calibration", {"forms", "forms/sample", "forms/calibration"}},
+    {"forms/continuing", {"forms", "forms/sample", "forms/calibration", "forms/continuing"}},
+};
 
-TEST(Layering, NoFileIncludesALayerAboveItsOwn) {
+// Calls visit(file, included) for each quoted include of each source file,
+// both as paths from src/ ("forms/sample/form2_printer.h"). Returns the files.
+int ForEachInclude(const std::function<void(const QString&, const QString&)>& visit) {
     const QString root = KVR_SOURCE_TREE;
-    const QRegularExpression include(R"(^\s*#\s*include\s*"(\w+)/)",
+    const QRegularExpression include(R"re(^\s*#\s*include\s*"([\w/]+\.h)")re",
                                      QRegularExpression::MultilineOption);
     int files = 0;
     QDirIterator it(root, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QString layer = path.mid(root.size() + 1).section('/', 0, 0);
-        ASSERT_TRUE(kAllowed.contains(layer)) << path.toStdString();
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         const QString text = QString::fromUtf8(file.readAll());
-        for (auto m = include.globalMatch(text); m.hasNext();) {
-            const QString used = m.next().captured(1);
-            EXPECT_TRUE(kAllowed[layer].contains(used))
-                << path.toStdString() << " includes " << used.toStdString();
-        }
+        for (auto m = include.globalMatch(text); m.hasNext();)
+            visit(path.mid(root.size() + 1), m.next().captured(1));
         ++files;
     }
+    return files;
+}
+
+QString Folder(const QString& path) {
+    return path.section('/', 0, -2);
+}
+
+}  // namespace
+
+TEST(Layering, NoFileIncludesALayerAboveItsOwn) {
+    const int files = ForEachInclude([](const QString& file, const QString& included) {
+        const QString layer = file.section('/', 0, 0);
+        ASSERT_TRUE(kAllowed.contains(layer)) << file.toStdString();
+        EXPECT_TRUE(kAllowed[layer].contains(included.section('/', 0, 0)))
+            << file.toStdString() << " includes " << included.toStdString();
+    });
     EXPECT_GT(files, 0);
+}
+
+TEST(Layering, TheFormsFoldersDependInOneDirection) {
+    int includes = 0;
+    ForEachInclude([&](const QString& file, const QString& included) {
+        if (!file.startsWith("forms/") || !included.startsWith("forms/")) return;
+        const QString folder = Folder(file);
+        ASSERT_TRUE(kFormsAllowed.contains(folder)) << file.toStdString();
+        EXPECT_TRUE(kFormsAllowed[folder].contains(Folder(included)))
+            << file.toStdString() << " includes " << included.toStdString();
+        ++includes;
+    });
+    EXPECT_GT(includes, 0);
 }

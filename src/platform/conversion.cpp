@@ -167,4 +167,11 @@ QString FormatGeneral(double value) {
     return text;
 }
 
+QString RoundToWhole(const QString& text) {
+    double x = StrToFloat(text);
+    if (x - std::trunc(x) >= 0.5) x += 1;
+    const double whole = std::trunc(x);
+    return QString::number(whole == 0 ? 0.0 : whole, 'f', 0);
+}
+
 }  // namespace kvr

@@ -38,5 +38,8 @@ QString DateTimeToText(const QDateTime& value);
 QString FormatFixed2(double value);
 // Shortest general form, up to 15 significant digits: 81, 0.5, 1234.5.
 QString FormatGeneral(double value);
+// Half up to a whole number, fraction dropped toward zero: 2.5 -> 3, 2.49 -> 2,
+// -2.5 -> -2. A text that is not a number throws ConversionError.
+QString RoundToWhole(const QString& text);
 
 }  // namespace kvr

@@ -104,3 +104,13 @@ TEST(FormatNumbers, WriteAPointInACommaLocale) {
     EXPECT_EQ(general, "12.5");
     EXPECT_EQ(small, "1.5E-7");
 }
+
+TEST(RoundToWhole, HalfUpThenTruncatesTowardZero) {
+    const std::pair<QString, QString> cases[] = {
+        {"0.6", "1"},   {"2.5", "3"},  {"2.49", "2"},   {" 12.0 ", "12"},
+        {"-2.5", "-2"}, {"-0.4", "0"}, {"1e3", "1000"},
+    };
+    for (const auto& [text, whole] : cases)
+        EXPECT_EQ(RoundToWhole(text), whole) << text.toStdString();
+    EXPECT_THROW(RoundToWhole("abc"), ConversionError);
+}

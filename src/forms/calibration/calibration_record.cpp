@@ -64,13 +64,6 @@ void readLevels(const QString& firstLine, int levelCount, CalibrationRecord& rec
 
 }  // namespace
 
-QString RoundToWhole(const QString& text) {
-    double x = StrToFloat(text);
-    if (x - std::trunc(x) >= 0.5) x += 1;
-    const double whole = std::trunc(x);
-    return QString::number(whole == 0 ? 0.0 : whole, 'f', 0);
-}
-
 std::vector<CalibrationRecord> ReadCalibrationRecords(TextReader& report, int levelCount) {
     levelCount = std::clamp(levelCount, 0, kMaxLevels);
     report.rewind();

@@ -31,10 +31,6 @@ struct CalibrationLevels {
     std::array<QString, kMaxLevels> levelLabels;
 };
 
-// Half up to a whole number, fraction dropped toward zero: 2.5 -> 3, 2.49 -> 2,
-// -2.5 -> -2. A text that is not a number throws ConversionError.
-QString RoundToWhole(const QString& text);
-
 // One record per compound block after the report's second blank line, up to
 // the first block whose third line is neither "A" nor "S". The used levels'
 // RFs are rounded, then averaged; %RSD is the population form. A used RF that

@@ -1,7 +1,7 @@
 #include "forms/sample/monitoring_record.h"
 
 #include "data/text_line.h"
-#include "forms/calibration/calibration_record.h"
+#include "platform/conversion.h"
 
 namespace kvr {
 

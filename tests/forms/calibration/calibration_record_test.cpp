@@ -23,16 +23,6 @@ CalibrationRecord WithAmount(const QString& amount, QChar kind = 'A') {
 
 }  // namespace
 
-TEST(RoundToWhole, HalfUpThenTruncatesTowardZero) {
-    const std::pair<QString, QString> cases[] = {
-        {"0.6", "1"},   {"2.5", "3"},  {"2.49", "2"},   {" 12.0 ", "12"},
-        {"-2.5", "-2"}, {"-0.4", "0"}, {"1e3", "1000"},
-    };
-    for (const auto& [text, whole] : cases)
-        EXPECT_EQ(RoundToWhole(text), whole) << text.toStdString();
-    EXPECT_THROW(RoundToWhole("abc"), ConversionError);
-}
-
 TEST(ReadCalibrationRecords, StatisticsOverTheUsedRoundedLevels) {
     struct Case {
         std::vector<Level> levels;
