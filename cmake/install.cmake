@@ -13,7 +13,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(KVR_DATA_DIR ${CMAKE_INSTALL_DATADIR}/kvrforms)
 file(RELATIVE_PATH _kvr_data_from_program
      ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/kvrforms)
-target_compile_definitions(kvr PRIVATE KVR_DATA_FROM_PROGRAM="${_kvr_data_from_program}")
+target_compile_definitions(kvr_data PRIVATE KVR_DATA_FROM_PROGRAM="${_kvr_data_from_program}")
 
 install(TARGETS kvrforms RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/example/ DESTINATION ${KVR_DATA_DIR}/example)
