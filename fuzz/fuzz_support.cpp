@@ -13,14 +13,6 @@
 
 namespace kvr::fuzz {
 
-namespace {
-
-bool isNumberChar(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
-}
-
-}  // namespace
-
 const QString& Folder() {
     // In memory where there is such a folder: a harness writes a file per input.
     static const QString base = QDir("/dev/shm").exists() ? "/dev/shm" : QDir::tempPath();

@@ -375,7 +375,9 @@ TEST(FindUnsavableText, NamesTheTextAndWhereItStands) {
         const auto fault = FindUnsavableText(b.set, b.dialogs, kNames);
         ASSERT_TRUE(fault.has_value());
         EXPECT_EQ(fault->where, c.where);
-        if (!c.text.isEmpty()) EXPECT_EQ(fault->text, c.text);
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(fault->text, c.text);
+        }
     }
 }
 

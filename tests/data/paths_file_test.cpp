@@ -107,7 +107,9 @@ TEST(RememberedFolders, EachReadThatReachesTheEndIsReported) {
         EXPECT_EQ(texts(install.ui), QStringList(c.endOfFileMessages, kEndOfFile));
         for (int kind = 1; kind <= 4; ++kind)
             EXPECT_EQ(install.folders.folder(kind), c.folders[kind - 1]);
-        if (c.endOfFileMessages) EXPECT_EQ(install.ui.messages[0].title, "Message");
+        if (c.endOfFileMessages) {
+            EXPECT_EQ(install.ui.messages[0].title, "Message");
+        }
     }
 }
 

@@ -148,7 +148,7 @@ bool printForm7(Page& page, Ui& ui) {
     rows.levelLabel = "1000";
     for (int i = 0; i < 28; ++i)
         rows.rows.push_back({i == 0 ? longestName() : twoLineName(i), "12346", "12345.6", "12346",
-                             "12345.6", "-100.0", true, "0.010", "40.0"});
+                             "12345.6", "-100.0", true, "0.010", "40.0", "", ""});
     ChkCalEntries entries;
     entries.LabFileEdit = "VC0415A.D";
     entries.ZRT_IDEdit = "VSTD05001";
@@ -162,7 +162,8 @@ bool printForm8(Page& page, Ui& ui) {
     const StandardIsRow standard{"12345678", "12.12", "24691356", "6172839", "12.62", "11.62"};
     const std::vector<SampleRecord> samples = crowdedSamples(23);
     std::vector<SampleIsValues> values(
-        samples.size(), {{"99999999", "99999999", "99999999"}, {"12.345", "12.345", "12.345"}});
+        samples.size(),
+        {{"99999999", "99999999", "99999999"}, {"12.345", "12.345", "12.345"}, {}, {}});
     const Form8Rows rows = MakeForm8Rows({standard, standard, standard}, samples, values);
     ArtSummEntries entries;
     entries.SampleEdit = "VSTD05001";

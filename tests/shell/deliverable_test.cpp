@@ -195,9 +195,10 @@ TEST(FormCsv, EachFormReadsBackToTheValuesItPrints) {
                 }
                 EXPECT_FALSE(QRegularExpression("^\\d+,\\d+$").match(cell.value).hasMatch())
                     << cell.value.toStdString();
-                if (!cell.value.trimmed().isEmpty())
+                if (!cell.value.trimmed().isEmpty()) {
                     EXPECT_TRUE(printed.contains(QString(cell.value).remove(' ')))
                         << cell.value.toStdString();
+                }
             }
         }
     }

@@ -160,7 +160,9 @@ TEST(Desktop, MenusHaveDistinctMnemonics) {
         for (const QAction* action : actions) {
             if (action->isSeparator()) continue;
             const qsizetype amp = action->text().indexOf('&');
-            if (everyItem) EXPECT_GE(amp, 0) << action->text().toStdString();
+            if (everyItem) {
+                EXPECT_GE(amp, 0) << action->text().toStdString();
+            }
             if (amp >= 0) letters << action->text().mid(amp + 1, 1).toLower();
         }
         EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size())

@@ -47,7 +47,9 @@ TEST(FreshState, EachRunStartsFromTheBatchAsRestored) {
         EXPECT_EQ(state.missingSampleFile, restored.missingSampleFile);
         EXPECT_EQ(state.entries.of<Form1HeaderEntries>().ZRTItems,
                   QStringList({"VBLK01", "ZRT101", "ZRT102", "ZRT103"}));
-        if (records) EXPECT_EQ(state.files.sampleList->data(), records);
+        if (records) {
+            EXPECT_EQ(state.files.sampleList->data(), records);
+        }
         records = state.files.sampleList->data();
 
         RecordingCanvas canvas;

@@ -83,7 +83,9 @@ TEST(MenuGuard, EveryMenuCommandEndsAConversionErrorWithItsErrorBox) {
         QAction* item = menuItem(window, step.menu);
         ASSERT_NE(item, nullptr);
         item->trigger();
-        if (!step.error.isEmpty()) EXPECT_TRUE(saidError(ui, step.error));
+        if (!step.error.isEmpty()) {
+            EXPECT_TRUE(saidError(ui, step.error));
+        }
     }
 
     // Form 1, then the header's Print Form for the lab blank.

@@ -263,7 +263,9 @@ TEST(PrintPreview, PrintPackageShowsTheWholePackage) {
             });
         EXPECT_EQ(summaries, 1);
         EXPECT_EQ(presented, previewOn ? 1 : 0);
-        if (previewOn) EXPECT_EQ(previewPages, written.pages);
+        if (previewOn) {
+            EXPECT_EQ(previewPages, written.pages);
+        }
         EXPECT_EQ(pdfText(pdf).toStdString(), pdfText(expected).toStdString());
         const QString bookmarks = bookmarksOf(pdf);
         EXPECT_TRUE(bookmarks.contains("Form I-TIC"));

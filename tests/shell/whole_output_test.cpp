@@ -206,7 +206,9 @@ TEST(WholeOutput, EveryCommandRefusesAValueThatDoesNotConvert) {
         EXPECT_EQ(run.status, 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains("terminate")) << run.err.toStdString();
-        if (!c.notWritten.isEmpty()) EXPECT_FALSE(QFile::exists(c.notWritten));
+        if (!c.notWritten.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(c.notWritten));
+        }
     }
 }
 

@@ -175,7 +175,9 @@ TEST(ReadDataFileHeader, TheDialogsReaderWantsDATAFILEInCapitals) {
         ScriptedUi dateUi;
         EXPECT_EQ(ReadDataFileDate(path, dateUi), c.date);
         ASSERT_EQ(dateUi.messages.size(), c.dateMessage.isEmpty() ? 0u : 1u);
-        if (!c.dateMessage.isEmpty()) EXPECT_EQ(dateUi.messages[0].text, c.dateMessage);
+        if (!c.dateMessage.isEmpty()) {
+            EXPECT_EQ(dateUi.messages[0].text, c.dateMessage);
+        }
     }
 }
 

@@ -57,7 +57,7 @@ TEST(Form5Rows, RowsTakeTheHeaderSampleAndEverySampleInListOrder) {
 }
 
 TEST(Form5Rows, PagesHoldTwentyTwoSamplesAndThereIsAlwaysOne) {
-    for (const auto [samples, pages] :
+    for (const auto& [samples, pages] :
          {std::pair{0, 1}, {1, 1}, {22, 1}, {23, 2}, {44, 2}, {45, 3}}) {
         Form5Rows rows;
         rows.samples.resize(static_cast<size_t>(samples));

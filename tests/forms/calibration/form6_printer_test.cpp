@@ -198,7 +198,9 @@ TEST(PrintForm6, WrappedNamesEndThePageAtTheBottomLimit) {
     EXPECT_GT(rules.back() + row, int(9.9 * kPx));
     // Names wrap to their column: from x 1.0 to 0.1 inch before the rule at 3.4.
     for (const auto& t : printed.canvas.texts())
-        if (t.fontSize == 8 && t.at.x() == kPx) EXPECT_LT(t.text.size() * 33, 2.3 * kPx);
+        if (t.fontSize == 8 && t.at.x() == kPx) {
+            EXPECT_LT(t.text.size() * 33, 2.3 * kPx);
+        }
 }
 
 // On landscape pages a row that does not fit whole above 8.0 inches starts
@@ -213,10 +215,13 @@ TEST(PrintForm6, LandscapeRowsAndRulesStayAboveTheFooter) {
     for (int page = 1; page <= printed.canvas.pageCount(); ++page) {
         SCOPED_TRACE(page);
         for (const auto& t : printed.canvas.textsOnPage(page))
-            if (t.fontSize == 8) EXPECT_LE(t.at.y() + 73, 8 * kPx) << t.text.toStdString();
+            if (t.fontSize == 8) {
+                EXPECT_LE(t.at.y() + 73, 8 * kPx) << t.text.toStdString();
+            }
         for (const auto& line : printed.canvas.lines())
-            if (line.page == page && line.from.x() == line.to.x())
+            if (line.page == page && line.from.x() == line.to.x()) {
                 EXPECT_LE(std::max(line.from.y(), line.to.y()), 8 * kPx);
+            }
     }
 
     // "RF____ = " is 9 characters of 41 px; the fields stand 1.7 inch apart.

@@ -107,7 +107,9 @@ TEST(InitCalOk, ChecksInOrderAndWhereTheFocusGoes) {
         EXPECT_EQ(OkButtonClick(entries, c.levelCount, confirmed, peers, ui), c.focus);
         EXPECT_EQ(confirmed, c.confirmed);
         ASSERT_EQ(ui.messages.size(), c.message ? 1u : 0u);
-        if (c.message) EXPECT_EQ(ui.messages[0].title, c.message);
+        if (c.message) {
+            EXPECT_EQ(ui.messages[0].title, c.message);
+        }
         // Past the dates the two dates go to the other dialogs, also with an ID missing.
         EXPECT_EQ(checkFirst, c.confirmed ? c.start : "old");
         EXPECT_EQ(checkLast, c.confirmed ? c.end : "old");

@@ -217,7 +217,9 @@ TEST(ArtSummEntries, OkChecksInOrder) {
         ScriptedUi ui;
         EXPECT_EQ(OkButtonClick(entries, ui), c.title == nullptr);
         ASSERT_EQ(ui.messages.size(), c.title ? 1u : 0u);
-        if (c.title) EXPECT_EQ(ui.messages[0].title, c.title);
+        if (c.title) {
+            EXPECT_EQ(ui.messages[0].title, c.title);
+        }
         EXPECT_EQ(entries.focusRequest, c.focus);
         EXPECT_EQ(entries.retentionTimeShown, c.rtShown);
     }

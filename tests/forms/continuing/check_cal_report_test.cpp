@@ -32,12 +32,6 @@ QByteArray CheckReport(const QByteArray& title = "Check Calibration Report  Quor
            compounds;
 }
 
-CalibrationRecord OfKind(QChar kind) {
-    CalibrationRecord record;
-    record.kind = kind;
-    return record;
-}
-
 }  // namespace
 
 TEST(CheckCheckCalReport, RefusesWithTheMessageOfEachCheck) {

@@ -201,7 +201,9 @@ TEST(Form7Printer, PagesFollowTheRowsThatFit) {
             EXPECT_TRUE(printed.hasText(
                 "7" + QString(QChar(64 + p)) + " - FORM VII VOA-" + QString::number(p), p));
             // Plain rows are filled up to 27 ruled rows; a page of tall rows stops at its foot.
-            if (lines == 1) EXPECT_EQ(printed.rowRules(p), 27);
+            if (lines == 1) {
+                EXPECT_EQ(printed.rowRules(p), 27);
+            }
         }
         EXPECT_EQ(printed.canvas.documentsEnded(), 1);
     }

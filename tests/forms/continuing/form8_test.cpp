@@ -233,7 +233,7 @@ struct PrintedForm8 {
         std::vector<SampleIsValues> values(samples.size());
         for (int i = 0; i < sampleCount; ++i) {
             samples[i].field(zrtSampleNo) = "ZRT" + QString::number(i + 1);
-            values[i] = {{"300000", "700000", "180000"}, {"8.61", "6.5", "12.1"}};
+            values[i] = {{"300000", "700000", "180000"}, {"8.61", "6.5", "12.1"}, {}, {}};
         }
         if (sampleCount > 1) values[1].area[0] = "300001";
         const StandardIsRow standard{"150000", "8.61", "300000", "75000", "9.11", "8.11"};

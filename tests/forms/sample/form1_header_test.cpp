@@ -257,8 +257,9 @@ TEST(Form1Header, DefaultsRoundTripWithLongValues) {
     ASSERT_TRUE(ReadDefaults(read, folder.folder(), ui));
     EXPECT_EQ(read.Edit1.size(), 40);
     for (int index = 0; index < kHeaderFieldCount; ++index)
-        if (index != sampleWtVol)
+        if (index != sampleWtVol) {
             EXPECT_EQ(HeaderControl(read, index), HeaderControl(saved, index));
+        }
     EXPECT_EQ(read.Edit10, "before");
 
     // Values are trimmed; controls past the end of a short file keep their texts.
@@ -472,7 +473,6 @@ TEST(Form1HeaderDialog, NoControlTakesASemicolon) {
     ShownDialog f({reportSample("ZRT101")});
     TForm1Header& dialog = f.show();
     HeaderModel& state = f.state;
-    ScriptedUi& ui = f.ui;
 
     std::vector<QLineEdit*> edits;
     for (int i = 0; i < kHeaderFieldCount; ++i) {

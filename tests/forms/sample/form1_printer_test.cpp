@@ -103,8 +103,9 @@ TEST(PrintForm1, WrappedNamesPushRowsDownAndStopAtTheLimit) {
         totalCas += printed.casTexts(page);
     EXPECT_EQ(totalCas, 30);
     for (const auto& text : printed.canvas.texts())
-        if (text.at.x() == 1380)
+        if (text.at.x() == 1380) {
             EXPECT_LT(text.text.size() * 41, 2.6 * 600) << text.text.toStdString();
+        }
 }
 
 TEST(PrintForm1, MissingReportPrintsNothing) {

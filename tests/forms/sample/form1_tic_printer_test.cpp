@@ -297,6 +297,7 @@ TEST(PrintForm1Tic, LongNamesWrapInTheirColumn) {
     EXPECT_NE(print.canvas.findText("Page 2 of 2"), nullptr);
     // The table's foot stays above where 30 one-line rows end.
     for (const auto& column : print.canvas.lines())
-        if (column.from.x() == column.to.x() && column.from.x() == px(5.2))
+        if (column.from.x() == column.to.x() && column.from.x() == px(5.2)) {
             EXPECT_LE(column.to.y(), px(4.1 + 31 * 0.181));
+        }
 }
