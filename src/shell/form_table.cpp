@@ -1,13 +1,39 @@
 #include "shell/form_table.h"
 
+#include <algorithm>
+
 #include "platform/command_guard.h"
-#include "shell/rows/form_rows.h"
 
 namespace kvr {
 
+namespace {
+
+struct Registered {
+    int menuPlace;
+    FormRow (*makeRow)();
+};
+
+std::vector<Registered>& registrations() {
+    static std::vector<Registered> registered;
+    return registered;
+}
+
+}  // namespace
+
+FormRegistration::FormRegistration(int menuPlace, FormRow (*makeRow)()) {
+    registrations().push_back({menuPlace, makeRow});
+}
+
 const std::vector<FormRow>& FormTable() {
-    static const std::vector<FormRow> table = {Form1Row(), Form1TicRow(), Form2Row(), Form4Row(),
-                                               Form5Row(), Form6Row(),    Form7Row(), Form8Row()};
+    static const std::vector<FormRow> table = [] {
+        std::vector<Registered> registered = registrations();
+        std::sort(
+            registered.begin(), registered.end(),
+            [](const Registered& a, const Registered& b) { return a.menuPlace < b.menuPlace; });
+        std::vector<FormRow> rows;
+        for (const Registered& r : registered) rows.push_back(r.makeRow());
+        return rows;
+    }();
     return table;
 }
 

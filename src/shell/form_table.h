@@ -92,7 +92,15 @@ struct FormRow {
     bool built() const { return command != nullptr; }
 };
 
-// The eight forms, in menu order.
+// Each form's row file registers its row with a static object:
+//     const FormRegistration kRegistered(20, makeRow);
+// The number is the row's place in the Forms menu, lowest first.
+struct FormRegistration {
+    FormRegistration(int menuPlace, FormRow (*makeRow)());
+};
+
+// The registered forms, in menu order; made at the first call, after every
+// registration.
 const std::vector<FormRow>& FormTable();
 // The row of a command-line key, or nullptr.
 const FormRow* FindForm(const QString& key);

@@ -1,5 +1,5 @@
 #include "forms/sample/form1_header_entries.h"
-#include "shell/rows/form_rows.h"
+#include "shell/form_table.h"
 
 namespace kvr {
 
@@ -20,9 +20,7 @@ void fillSelectors(AppState& state) {
     FillSelectorLists(state.entries.of<Form1HeaderEntries>(), state.files);
 }
 
-}  // namespace
-
-FormRow Form1Row() {
+FormRow makeRow() {
     FormRow row{
         "1", "form1", "Form I", "FormI1", "Form 1 Volatile Organics Analysis", {kForm1HelpContext}};
     row.scope = PrintScope::EachSample;
@@ -33,5 +31,9 @@ FormRow Form1Row() {
     row.command = printForm1;
     return row;
 }
+
+const FormRegistration kRegistered(10, makeRow);
+
+}  // namespace
 
 }  // namespace kvr

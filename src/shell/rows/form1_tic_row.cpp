@@ -2,7 +2,7 @@
 #include "forms/sample/form1_tic_printer.h"
 #include "forms/sample/tic_dialog.h"
 #include "forms/sample/tic_entries.h"
-#include "shell/rows/form_rows.h"
+#include "shell/form_table.h"
 
 namespace kvr {
 
@@ -41,9 +41,7 @@ std::unique_ptr<EntryDialog> unchangedTicDialog(AppState& state, Ui& ui) {
         });
 }
 
-}  // namespace
-
-FormRow Form1TicRow() {
+FormRow makeRow() {
     FormRow row{"1tic",
                 "form1tic",
                 "Form I-TIC",
@@ -57,5 +55,9 @@ FormRow Form1TicRow() {
     row.command = printForm1Tic;
     return row;
 }
+
+const FormRegistration kRegistered(15, makeRow);
+
+}  // namespace
 
 }  // namespace kvr

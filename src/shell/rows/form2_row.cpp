@@ -2,8 +2,8 @@
 #include "forms/sample/form2_dialog.h"
 #include "forms/sample/form2_entries.h"
 #include "forms/sample/form2_printer.h"
+#include "shell/form_table.h"
 #include "shell/load_files.h"
-#include "shell/rows/form_rows.h"
 
 namespace kvr {
 
@@ -43,9 +43,7 @@ QStringList saveForm2(const AppState& state) {
     return {entries.FileEdit, QString::number(entries.Tag)};
 }
 
-}  // namespace
-
-FormRow Form2Row() {
+FormRow makeRow() {
     FormRow row{"2",
                 "form2",
                 "Form II",
@@ -61,5 +59,9 @@ FormRow Form2Row() {
     row.command = printForm2;
     return row;
 }
+
+const FormRegistration kRegistered(20, makeRow);
+
+}  // namespace
 
 }  // namespace kvr

@@ -2,7 +2,7 @@
 #include "forms/sample/form4_dialog.h"
 #include "forms/sample/form4_entries.h"
 #include "forms/sample/form4_printer.h"
-#include "shell/rows/form_rows.h"
+#include "shell/form_table.h"
 
 namespace kvr {
 
@@ -30,9 +30,7 @@ QStringList saveForm4(const AppState& state) {
     return CommentLines(state.entries.of<MBSHeaderEntries>());
 }
 
-}  // namespace
-
-FormRow Form4Row() {
+FormRow makeRow() {
     FormRow row{
         "4", "form4", "Form IV", "Form41", "Form 4 Method Blank Summary", {kForm4HelpContext}};
     row.headerOfFirstSample = true;
@@ -48,5 +46,9 @@ FormRow Form4Row() {
     row.command = printForm4;
     return row;
 }
+
+const FormRegistration kRegistered(40, makeRow);
+
+}  // namespace
 
 }  // namespace kvr

@@ -2,7 +2,7 @@
 #include "forms/calibration/tune_dialog.h"
 #include "forms/calibration/tune_entries.h"
 #include "forms/sample/form1_header_entries.h"
-#include "shell/rows/form_rows.h"
+#include "shell/form_table.h"
 
 namespace kvr {
 
@@ -34,9 +34,7 @@ QStringList saveTune(const AppState& state) {
     return TuneBatchFields(state.entries.of<TuneEntries>());
 }
 
-}  // namespace
-
-FormRow Form5Row() {
+FormRow makeRow() {
     FormRow row{"5",
                 "form5",
                 "Form V",
@@ -52,5 +50,9 @@ FormRow Form5Row() {
     row.command = printForm5;
     return row;
 }
+
+const FormRegistration kRegistered(50, makeRow);
+
+}  // namespace
 
 }  // namespace kvr

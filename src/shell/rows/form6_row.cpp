@@ -6,7 +6,7 @@
 #include "forms/continuing/art_summ_entries.h"
 #include "forms/continuing/chk_cal_entries.h"
 #include "forms/sample/form1_header_entries.h"
-#include "shell/rows/form_rows.h"
+#include "shell/form_table.h"
 
 namespace kvr {
 
@@ -58,15 +58,7 @@ QStringList saveForm6(const AppState& state) {
     return InitCalBatchFields(state.entries.of<InitCalEntries>());
 }
 
-}  // namespace
-
-InitCalPeers InitCalPeersOf(AppState& state) {
-    ChkCalEntries& check = state.entries.of<ChkCalEntries>();
-    ArtSummEntries& summary = state.entries.of<ArtSummEntries>();
-    return {&check.MaskEdit2, &check.MaskEdit3, &summary.MaskEdit2, &summary.MaskEdit3};
-}
-
-FormRow Form6Row() {
+FormRow makeRow() {
     FormRow row{"6",
                 "form6",
                 "Form VI",
@@ -82,6 +74,16 @@ FormRow Form6Row() {
     row.addEntries = [](FormEntries& entries) { entries.add<InitCalEntries>(ClearInitCalEntries); };
     row.command = printForm6;
     return row;
+}
+
+const FormRegistration kRegistered(60, makeRow);
+
+}  // namespace
+
+InitCalPeers InitCalPeersOf(AppState& state) {
+    ChkCalEntries& check = state.entries.of<ChkCalEntries>();
+    ArtSummEntries& summary = state.entries.of<ArtSummEntries>();
+    return {&check.MaskEdit2, &check.MaskEdit3, &summary.MaskEdit2, &summary.MaskEdit3};
 }
 
 }  // namespace kvr

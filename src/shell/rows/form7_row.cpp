@@ -5,7 +5,7 @@
 #include "forms/continuing/form7_command.h"
 #include "forms/sample/form1_header_entries.h"
 #include "forms/sample/form4_entries.h"
-#include "shell/rows/form_rows.h"
+#include "shell/form_table.h"
 
 namespace kvr {
 
@@ -49,9 +49,7 @@ QStringList saveForm7(const AppState& state) {
     return ChkCalBatchFields(state.entries.of<ChkCalEntries>());
 }
 
-}  // namespace
-
-FormRow Form7Row() {
+FormRow makeRow() {
     FormRow row{
         "7", "form7", "Form VII", "Form7CCD", "Form 7 Cont. Cal. Data", {kChkCalHelpContext}};
     row.batchLine = 4;
@@ -63,5 +61,9 @@ FormRow Form7Row() {
     row.command = printForm7;
     return row;
 }
+
+const FormRegistration kRegistered(70, makeRow);
+
+}  // namespace
 
 }  // namespace kvr

@@ -4,7 +4,7 @@
 #include "forms/continuing/chk_cal_entries.h"
 #include "forms/continuing/form8_command.h"
 #include "forms/sample/form1_header_entries.h"
-#include "shell/rows/form_rows.h"
+#include "shell/form_table.h"
 
 namespace kvr {
 
@@ -64,9 +64,7 @@ QStringList saveForm8(const AppState& state) {
     return ArtSummBatchFields(state.entries.of<ArtSummEntries>());
 }
 
-}  // namespace
-
-FormRow Form8Row() {
+FormRow makeRow() {
     FormRow row{"8",
                 "form8",
                 "Form VIII",
@@ -82,5 +80,9 @@ FormRow Form8Row() {
     row.command = form8Command;
     return row;
 }
+
+const FormRegistration kRegistered(80, makeRow);
+
+}  // namespace
 
 }  // namespace kvr
