@@ -21,7 +21,8 @@ const QMap<QString, QStringList> kAllowed = {
 // Which folders of the forms each may include, held here alone: the shared
 // files of forms/ use none of the forms; the calibration forms print Form I's
 // header fields; the continuing forms read the calibration's records and
-// entries as well.
+// entries as well. A folder not listed, a new form's own, may use these and
+// itself; none of these uses it.
 const QMap<QString, QStringList> kFormsAllowed = {
     {"forms", {"forms"}},
     {"forms/sample", {"forms", "forms/sample"}},
@@ -70,8 +71,10 @@ TEST(Layering, TheFormsFoldersDependInOneDirection) {
     ForEachInclude([&](const QString& file, const QString& included) {
         if (!file.startsWith("forms/") || !included.startsWith("forms/")) return;
         const QString folder = Folder(file);
-        ASSERT_TRUE(kFormsAllowed.contains(folder)) << file.toStdString();
-        EXPECT_TRUE(kFormsAllowed[folder].contains(Folder(included)))
+        const QStringList allowed = kFormsAllowed.contains(folder)
+                                        ? kFormsAllowed[folder]
+                                        : kFormsAllowed.keys() + QStringList{folder};
+        EXPECT_TRUE(allowed.contains(Folder(included)))
             << file.toStdString() << " includes " << included.toStdString();
         ++includes;
     });
