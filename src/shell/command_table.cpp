@@ -102,6 +102,13 @@ CommandMatch MatchCommand(const QStringList& arguments) {
     return {};
 }
 
+std::optional<QDir> MadeOutDir(const CommandCall& call) {
+    const QDir folder(call.options.value("--out-dir"));
+    if (QDir().mkpath(folder.path())) return folder;
+    call.ui.showMessage("Folder Error", folder.path() + " could not be made.", MessageIcon::Error);
+    return std::nullopt;
+}
+
 QString UsageLine(const CommandRow& row) {
     QString line = QString("kvrforms ") + row.name;
     if (row.sub) line += QString(" ") + row.sub;

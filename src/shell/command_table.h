@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
 #include <vector>
 
 #include "platform/ui.h"
@@ -27,6 +29,10 @@ struct CommandCall {
 };
 
 using CommandHandler = ExitStatus (*)(const CommandCall& call);
+
+// The call's --out-dir folder, made when missing; nullopt, told as "Folder
+// Error", when it cannot be made.
+std::optional<QDir> MadeOutDir(const CommandCall& call);
 
 // A sub-name that stands for any key of the form table.
 inline constexpr char kAnyForm[] = "FORM";

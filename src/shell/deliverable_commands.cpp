@@ -81,11 +81,8 @@ ExitStatus RunExportAll(const CommandCall& call) {
     Ui& ui = call.ui;
     AppState state(ApplicationFolder());
     if (!RestoreBatchToPrint(state, call.options.value("--batch"), ui)) return ExitStatus::Refused;
-    const QDir folder(call.options.value("--out-dir"));
-    if (!QDir().mkpath(folder.path())) {
-        ui.showMessage("Folder Error", folder.path() + " could not be made.", MessageIcon::Error);
-        return ExitStatus::Refused;
-    }
+    const std::optional<QDir> folder = MadeOutDir(call);
+    if (!folder) return ExitStatus::Refused;
     // Every file written is named; the status is 0 only when each is whole.
     ExitStatus status = ExitStatus::Done;
     for (const FormRow& each : FormTable()) {
@@ -93,7 +90,7 @@ ExitStatus RunExportAll(const CommandCall& call) {
         if (!each.built() ||
             (each.scope != PrintScope::Batch && SamplesOfForm(each, state.files).isEmpty()))
             continue;
-        if (!exported(call, each, state, folder.filePath(QString(each.fileStem) + ".csv")))
+        if (!exported(call, each, state, folder->filePath(QString(each.fileStem) + ".csv")))
             status = ExitStatus::Refused;
     }
     return status;

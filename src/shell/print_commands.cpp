@@ -267,12 +267,9 @@ ExitStatus RunPrintAll(const CommandCall& call) {
     Ui& ui = call.ui;
     AppState state(ApplicationFolder());
     if (!RestoreBatchToPrint(state, call.options.value("--batch"), ui)) return ExitStatus::Refused;
-    const QDir folder(call.options.value("--out-dir"));
-    if (!QDir().mkpath(folder.path())) {
-        ui.showMessage("Folder Error", folder.path() + " could not be made.", MessageIcon::Error);
-        return ExitStatus::Refused;
-    }
-    const std::vector<PrintJob> jobs = printJobs(state.files, folder);
+    const std::optional<QDir> folder = MadeOutDir(call);
+    if (!folder) return ExitStatus::Refused;
+    const std::vector<PrintJob> jobs = printJobs(state.files, *folder);
     const std::vector<JobResult> results = runJobs(jobs, state, *workers);
     ExitStatus status = ExitStatus::Done;
     for (size_t i = 0; i < jobs.size(); ++i) {
