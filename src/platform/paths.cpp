@@ -12,9 +12,42 @@ bool isFile(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+QString findWithoutCase(const QStringList& entries, const QString& name) {
+    const auto found = std::find_if(entries.begin(), entries.end(), [&name](const QString& e) {
+        return e.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return found == entries.end() ? QString() : *found;
+}
+
+}  // namespace
+
+QString NamePart(const QString& path) {
+    const qsizetype cut = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
+    return path.mid(cut + 1);
+}
+
+QString FolderOf(const QString& path) {
+    return QFileInfo(path).absolutePath();
+}
+
+QString ResolveFile(const QString& writtenPath, const QString& referringFolder) {
+    return PathResolver().resolve(writtenPath, referringFolder);
+}
+
+const QStringList& PathResolver::entries(const QString& folder, bool files) {
+    QHash<QString, QStringList>& lists = files ? fileLists_ : folderLists_;
+    auto found = lists.find(folder);
+    if (found == lists.end()) {
+        const QDir::Filters filter =
+            files ? QDir::Files | QDir::Hidden : QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot;
+        found = lists.insert(folder, QDir(folder).entryList(filter));
+    }
+    return *found;
+}
+
 // The file whose path equals the given one but for the case of its letters,
 // folder by folder; empty when there is none.
-QString matchWithoutCase(const QString& path) {
+QString PathResolver::matchWithoutCase(const QString& path) {
     QStringList parts = path.split('/');
     QDir folder = QDir::current();
     if (QDir::isAbsolutePath(path)) {
@@ -30,30 +63,15 @@ QString matchWithoutCase(const QString& path) {
             folder.cd(part);
             continue;
         }
-        const QStringList entries = folder.entryList((last ? QDir::Files : QDir::Dirs) |
-                                                     QDir::Hidden | QDir::NoDotAndDotDot);
-        const auto found = std::find_if(entries.begin(), entries.end(), [&part](const QString& e) {
-            return e.compare(part, Qt::CaseInsensitive) == 0;
-        });
-        if (found == entries.end()) return {};
-        if (last) return folder.filePath(*found);
-        folder.cd(*found);
+        const QString found = findWithoutCase(entries(folder.absolutePath(), last), part);
+        if (found.isEmpty()) return {};
+        if (last) return folder.filePath(found);
+        folder.cd(found);
     }
     return {};
 }
 
-}  // namespace
-
-QString NamePart(const QString& path) {
-    const qsizetype cut = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
-    return path.mid(cut + 1);
-}
-
-QString FolderOf(const QString& path) {
-    return QFileInfo(path).absolutePath();
-}
-
-QString ResolveFile(const QString& writtenPath, const QString& referringFolder) {
+QString PathResolver::resolve(const QString& writtenPath, const QString& referringFolder) {
     // A file name may end in a blank: the path as written comes first.
     if (isFile(writtenPath)) return writtenPath;
     const QString path = writtenPath.trimmed();
@@ -69,10 +87,8 @@ QString ResolveFile(const QString& writtenPath, const QString& referringFolder) 
     const QDir folder(referringFolder);
     const QString exact = folder.filePath(name);
     if (isFile(exact)) return exact;
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
-    return {};
+    const QString found = findWithoutCase(entries(folder.absolutePath(), true), name);
+    return found.isEmpty() ? QString() : folder.filePath(found);
 }
 
 }  // namespace kvr

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace kvr {
 
@@ -17,6 +19,22 @@ QString FolderOf(const QString& path);
 // compared without case, in the folder of the report that names it. Empty
 // when none exists.
 QString ResolveFile(const QString& writtenPath, const QString& referringFolder = QString());
+
+// ResolveFile for many paths looked up at once (a report's list of files):
+// each folder is listed at most once while the resolver lives, so it is
+// made for one lookup and dropped, and a later one sees the folders afresh.
+class PathResolver {
+  public:
+    QString resolve(const QString& writtenPath, const QString& referringFolder = QString());
+
+  private:
+    QString matchWithoutCase(const QString& path);
+    // The folder's files, or its folders, in QDir's order.
+    const QStringList& entries(const QString& folder, bool files);
+
+    QHash<QString, QStringList> fileLists_;
+    QHash<QString, QStringList> folderLists_;
+};
 
 inline bool FileExists(const QString& writtenPath, const QString& referringFolder = QString()) {
     return !ResolveFile(writtenPath, referringFolder).isEmpty();

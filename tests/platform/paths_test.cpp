@@ -36,3 +36,27 @@ TEST(ResolveFile, APathKeptLowerCasedFindsItsFileFolderByFolder) {
     // A name alike but for case does not stand in for a folder.
     EXPECT_EQ(ResolveFile(folder.path("example/sub/ccv0415.check/x")), "");
 }
+
+TEST(PathResolver, ResolvesPathAfterPathAsResolveFileDoes) {
+    TestFolder folder;
+    const QString first = folder.write("STD01.TXT", "x");
+    const QString second = folder.write("Sub/Std02.txt", "x");
+    const struct {
+        QString written;
+        QString referringFolder;
+        QString expected;
+    } cases[] = {
+        {"C:\\DATA\\std01.txt", folder.folder(), first},
+        {"C:\\DATA\\std03.txt", folder.folder(), ""},
+        {folder.path("SUB/std03.txt"), "", ""},
+        {folder.path("SUB/STD02.TXT"), "", second},
+        {folder.path("sub/std02.txt"), folder.folder(), second},
+        {"C:\\DATA\\std01.txt", "", ""},
+    };
+    PathResolver resolver;
+    for (const auto& c : cases) {
+        EXPECT_EQ(resolver.resolve(c.written, c.referringFolder), c.expected)
+            << qPrintable(c.written);
+        EXPECT_EQ(ResolveFile(c.written, c.referringFolder), c.expected) << qPrintable(c.written);
+    }
+}

@@ -45,8 +45,9 @@ int FindCalibrationStandards(TextReader& report, const QString& reportFolder, bo
 
     TimeSpan span;
     bool missing = false;
+    PathResolver resolver;  // the standards mostly share their folders
     for (qsizetype level = 0; level < standards.size(); ++level) {
-        const QString file = ResolveFile(standards.at(level), reportFolder);
+        const QString file = resolver.resolve(standards.at(level), reportFolder);
         if (file.isEmpty()) {
             if (!missing && !initCalConfirmed)
                 ui.showMessage("Warning",
