@@ -12,11 +12,11 @@ namespace kvr {
 namespace {
 
 // The options that print a form somewhere: one of them.
-const OptionSpec kPdf{.name = "--pdf", .value = "OUT.pdf", .required = true, .group = "target"};
-const OptionSpec kPrinter{
+const OptionRule kPdf{.name = "--pdf", .value = "OUT.pdf", .required = true, .group = "target"};
+const OptionRule kPrinter{
     .name = "--printer", .value = "NAME", .required = true, .group = "target"};
-const OptionSpec kBatch{.name = "--batch", .value = "B.kvf", .required = true};
-const OptionSpec kOutDir{.name = "--out-dir", .value = "DIR", .required = true};
+const OptionRule kBatch{.name = "--batch", .value = "B.kvf", .required = true};
+const OptionRule kOutDir{.name = "--out-dir", .value = "DIR", .required = true};
 
 const char* const kHelpTail =
     "--jobs N: print all prints N documents at a time (1: one after another; default:\n"

@@ -41,7 +41,7 @@ inline constexpr char kAnyForm[] = "FORM";
 struct CommandRow {
     const char* name;  // "print"
     const char* sub;   // "all", "1", kAnyForm; null for a command without one
-    std::vector<OptionSpec> options;
+    std::vector<OptionRule> options;
     CommandHandler run;
 };
 

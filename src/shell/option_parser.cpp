@@ -7,7 +7,7 @@ namespace kvr {
 
 namespace {
 
-bool sameGroup(const OptionSpec& a, const OptionSpec& b) {
+bool sameGroup(const OptionRule& a, const OptionRule& b) {
     return a.group && b.group && std::strcmp(a.group, b.group) == 0;
 }
 
@@ -17,29 +17,29 @@ Options failed(Options options, OptionError error, const QString& offending) {
     return options;
 }
 
-QString shown(const OptionSpec& spec) {
-    QString text = spec.name;
-    if (spec.value) text += QString(" ") + spec.value;
-    if (spec.repeats) text += " ...";
+QString shown(const OptionRule& rule) {
+    QString text = rule.name;
+    if (rule.value) text += QString(" ") + rule.value;
+    if (rule.repeats) text += " ...";
     return text;
 }
 
 }  // namespace
 
-Options ParseOptions(std::span<const OptionSpec> specs, const QStringList& arguments,
+Options ParseOptions(std::span<const OptionRule> rules, const QStringList& arguments,
                      qsizetype from) {
     Options options;
-    const OptionSpec* current = nullptr;
+    const OptionRule* current = nullptr;
     for (qsizetype i = from; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument.startsWith("--")) {
             if (current && current->value && options.given[current->name].isEmpty())
                 return failed(options, OptionError::MissingValue, current->name);
-            const auto spec = std::find_if(specs.begin(), specs.end(),
-                                           [&](const OptionSpec& s) { return argument == s.name; });
-            if (spec == specs.end()) return failed(options, OptionError::Unknown, argument);
+            const auto rule = std::find_if(rules.begin(), rules.end(),
+                                           [&](const OptionRule& s) { return argument == s.name; });
+            if (rule == rules.end()) return failed(options, OptionError::Unknown, argument);
             if (options.has(argument)) return failed(options, OptionError::Repeated, argument);
-            current = &*spec;
+            current = &*rule;
             options.given.insert(argument, {});
             continue;
         }
@@ -50,28 +50,28 @@ Options ParseOptions(std::span<const OptionSpec> specs, const QStringList& argum
     }
     if (current && current->value && options.given[current->name].isEmpty())
         return failed(options, OptionError::MissingValue, current->name);
-    for (const OptionSpec& spec : specs) {
-        const auto given = [&](const OptionSpec& other) {
-            return sameGroup(spec, other) && options.has(other.name);
+    for (const OptionRule& rule : rules) {
+        const auto given = [&](const OptionRule& other) {
+            return sameGroup(rule, other) && options.has(other.name);
         };
-        if (spec.group && options.has(spec.name) &&
-            std::count_if(specs.begin(), specs.end(), given) > 1)
-            return failed(options, OptionError::Excluded, spec.name);
-        if (spec.required && !options.has(spec.name) &&
-            std::none_of(specs.begin(), specs.end(), given))
-            return failed(options, OptionError::RequiredMissing, spec.name);
+        if (rule.group && options.has(rule.name) &&
+            std::count_if(rules.begin(), rules.end(), given) > 1)
+            return failed(options, OptionError::Excluded, rule.name);
+        if (rule.required && !options.has(rule.name) &&
+            std::none_of(rules.begin(), rules.end(), given))
+            return failed(options, OptionError::RequiredMissing, rule.name);
     }
     return options;
 }
 
-QString OptionsUsage(std::span<const OptionSpec> specs) {
+QString OptionsUsage(std::span<const OptionRule> rules) {
     QStringList parts;
-    for (size_t i = 0; i < specs.size(); ++i) {
-        QStringList alternatives{shown(specs[i])};
-        while (i + 1 < specs.size() && sameGroup(specs[i], specs[i + 1]))
-            alternatives << shown(specs[++i]);
+    for (size_t i = 0; i < rules.size(); ++i) {
+        QStringList alternatives{shown(rules[i])};
+        while (i + 1 < rules.size() && sameGroup(rules[i], rules[i + 1]))
+            alternatives << shown(rules[++i]);
         const QString joined = alternatives.join(" | ");
-        if (!specs[i].required)
+        if (!rules[i].required)
             parts << "[" + joined + "]";
         else if (alternatives.size() > 1)
             parts << "(" + joined + ")";

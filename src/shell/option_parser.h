@@ -8,7 +8,7 @@
 namespace kvr {
 
 // One option of a command-line command, as "--batch B.kvf".
-struct OptionSpec {
+struct OptionRule {
     const char* name;             // "--batch"
     const char* value = nullptr;  // the value's name in the usage line; null: a flag
     bool required = false;        // for a group: one of its options is required
@@ -38,13 +38,13 @@ struct Options {
     QString offending;  // the argument, or the option, that the error is about
 };
 
-// The arguments from `from` on read against the specs. Anything that begins
+// The arguments from `from` on read against the rules. Anything that begins
 // with "--" is an option, so no value does.
-Options ParseOptions(std::span<const OptionSpec> specs, const QStringList& arguments,
+Options ParseOptions(std::span<const OptionRule> rules, const QStringList& arguments,
                      qsizetype from = 0);
 
 // "--batch B.kvf", "[--sample S]", "[--quant F ...]", "(--pdf OUT.pdf | --printer NAME)":
-// the options as a usage line shows them, in the specs' order.
-QString OptionsUsage(std::span<const OptionSpec> specs);
+// the options as a usage line shows them, in the rules' order.
+QString OptionsUsage(std::span<const OptionRule> rules);
 
 }  // namespace kvr

@@ -10,7 +10,7 @@ namespace {
 
 // Every kind of option: required, repeating, optional, a required pair that
 // excludes each other, a flag.
-const std::vector<OptionSpec> kSpecs = {
+const std::vector<OptionRule> kSpecs = {
     {.name = "--batch", .value = "B.kvf", .required = true},
     {.name = "--quant", .value = "F", .repeats = true},
     {.name = "--sample", .value = "S"},
@@ -111,7 +111,7 @@ TEST(OptionParser, WritesTheOptionsAsAUsageLineShowsThem) {
     EXPECT_EQ(OptionsUsage(kSpecs),
               "--batch B.kvf [--quant F ...] [--sample S] (--pdf OUT.pdf | --printer NAME) "
               "[--quiet]");
-    const std::vector<OptionSpec> optionalPair = {{.name = "--a", .value = "A", .group = "g"},
+    const std::vector<OptionRule> optionalPair = {{.name = "--a", .value = "A", .group = "g"},
                                                   {.name = "--b", .group = "g"}};
     EXPECT_EQ(OptionsUsage(optionalPair), "[--a A | --b]");
     EXPECT_EQ(ParseOptions(optionalPair, {}).error, OptionError::None);
