@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace kvr {
@@ -76,6 +78,64 @@ bool isDecimalNumber(QStringView text) {
     return at == text.size();
 }
 
+// The powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A decimal number without an exponent whose digits, leading zeros aside, are
+// at most 15: its digits and its power of ten are doubles held exactly, so
+// their quotient is the double nearest the number, as any exact reading gives.
+// nullopt for anything else. The text is a decimal number (isDecimalNumber).
+std::optional<double> shortDecimal(QStringView text) {
+    qsizetype at = 0;
+    const bool negative = text[0] == u'-';
+    if (text[0] == u'-' || text[0] == u'+') ++at;
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int decimals = 0;
+    bool fraction = false;
+    for (; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c == u'.') {
+            fraction = true;
+            continue;
+        }
+        if (!isDigit(c)) return std::nullopt;  // an exponent
+        if (fraction) ++decimals;
+        if (digits == 0 && c == u'0') continue;
+        if (++significant > 15) return std::nullopt;
+        digits = digits * 10 + std::uint64_t(c.unicode() - u'0');
+    }
+    if (decimals >= int(std::size(kExactPowersOfTen))) return std::nullopt;
+    const double value = double(digits) / kExactPowersOfTen[decimals];
+    return negative ? -value : value;
+}
+
+// The value's shortest text that reads back as the value, when it has at most
+// 15 significant digits, the first of them at the power of ten given: then it
+// is also the value rounded to 15 significant digits, the nearest other such
+// number lying more than twice as far off. nullopt otherwise.
+std::optional<QString> shortestWithin15Digits(double value, int exponent) {
+    char text[64];
+    const auto [end, error] =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed);
+    if (error != std::errc()) return std::nullopt;
+    int first = -1;  // the power of ten of the first significant digit
+    int last = 0;    // and of the last
+    int power = 0;   // of the digit at hand
+    const char* point = std::find(std::begin(text), end, '.');
+    for (const char* c = text; c != end; ++c) {
+        if (*c < '0' || *c > '9') continue;
+        power = c < point ? int(point - c) - 1 : -int(c - point);
+        if (*c == '0') continue;
+        if (first == -1) first = power;
+        last = power;
+    }
+    if (first != exponent || first - last + 1 > 15) return std::nullopt;
+    return QString::fromLatin1(text, end - text);
+}
+
 }  // namespace
 
 ConversionError NotAFloatingPointValue(const QString& text) {
@@ -83,8 +143,13 @@ ConversionError NotAFloatingPointValue(const QString& text) {
 }
 
 std::optional<double> ToFloat(const QString& text) {
-    const QStringView trimmed = QStringView(text).trimmed();
+    return ToFloat(QStringView(text));
+}
+
+std::optional<double> ToFloat(QStringView text) {
+    const QStringView trimmed = text.trimmed();
     if (!isDecimalNumber(trimmed)) return std::nullopt;
+    if (const auto value = shortDecimal(trimmed)) return value;
     bool ok = false;
     const double value = trimmed.toDouble(&ok);
     if (!ok || !std::isfinite(value)) return std::nullopt;
@@ -159,6 +224,7 @@ QString FormatGeneral(double value) {
         const int power = text.mid(e + 1).toInt();
         return mantissa + "E" + QString::number(power);
     }
+    if (auto shortest = shortestWithin15Digits(value, exponent)) return *std::move(shortest);
     QString text = QString::asprintf("%.*f", std::max(0, 14 - exponent), value);
     if (text.contains('.')) {
         while (text.endsWith('0')) text.chop(1);

@@ -25,6 +25,7 @@ ConversionError NotAFloatingPointValue(const QString& text);
 double StrToFloat(const QString& text);
 // The same without the throw, for a text that may well not be a number.
 std::optional<double> ToFloat(const QString& text);
+std::optional<double> ToFloat(QStringView text);
 int StrToInt(const QString& text);
 
 // month/day/year [h:mm[:ss] [AM|PM]]; a time alone falls on 12/30/1899.

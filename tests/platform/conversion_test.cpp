@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <bit>
 #include <clocale>
+#include <cmath>
+#include <cstdint>
 
 #include "test_files.h"
 
@@ -21,8 +24,10 @@ TEST(StrToFloat, AcceptsUsNumbersWithBlanksSignAndExponent) {
 }
 
 TEST(StrToFloat, RefusesAnythingElseWithThePlatformMessage) {
-    for (const char* text : {"", "abc", "1,5", "1.2.3", "12a", "U5", "nan", "inf", "1e", ".", "+",
-                             "-.", "1e+", "e5", "0x10", "1 5", "1e999", "\xd9\xa3"}) {
+    for (const char* text :
+         {"",      "abc",      "1,5",    "1.2.3",    "12a",  "U5",  "nan",  "inf",
+          "1e",    ".",        "+",      "-.",       "1e+",  "e5",  "0x10", "1 5",
+          "1e999", "\xd9\xa3", "1e-400", "-1.8e308", "1.2-", "--1", "1..5"}) {
         EXPECT_FALSE(ToFloat(text)) << text;
         try {
             StrToFloat(text);
@@ -30,6 +35,33 @@ TEST(StrToFloat, RefusesAnythingElseWithThePlatformMessage) {
         } catch (const ConversionError& e) {
             EXPECT_EQ(e.message(), QString("'%1' is not a valid floating point value").arg(text));
         }
+    }
+}
+
+// The nearest double, to the last bit and the sign of a zero, for short and long texts alike.
+TEST(StrToFloat, ReadsTheNearestDouble) {
+    const std::pair<const char*, double> cases[] = {
+        {"0.1", 0.1},
+        {"-0.00", -0.0},
+        {"+0", 0.0},
+        {" -12.50 ", -12.5},
+        {"000123.4500", 123.45},
+        {"0.125", 0.125},
+        {"123456789012345", 123456789012345.0},
+        {"999999999999999.9", 999999999999999.9},
+        {"1234567890123456789", 1234567890123456789.0},
+        {"9007199254740993", 9007199254740992.0},
+        {"0.30000000000000004", 0.30000000000000004},
+        {"0.0000000000000000000001", 1e-22},
+        {"0.00000000000000000000001", 1e-23},
+        {"-2.5e-3", -0.0025},
+        {"4.9e-324", 4.9e-324},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+    };
+    for (const auto& [text, value] : cases) {
+        const auto read = ToFloat(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(value)) << text;
     }
 }
 
@@ -79,6 +111,35 @@ TEST(FormatNumbers, FixedAndShortestGeneral) {
         {81, "81"},           {0.5, "0.5"},       {1234.5, "1234.5"},
         {-2, "-2"},           {0.1 + 0.2, "0.3"}, {1200, "1200"},
         {0.00001, "0.00001"}, {1e-6, "1E-6"},     {1e15, "1E15"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatGeneral(value), text) << text;
+}
+
+// Fifteen significant figures, halves away from zero, at every magnitude and
+// at the edges of the fixed form.
+TEST(FormatNumbers, GeneralRoundsToFifteenFigures) {
+    const std::pair<double, const char*> cases[] = {
+        {0.125, "0.125"},
+        {2.5, "2.5"},
+        {-0.5, "-0.5"},
+        {-0.0, "0"},
+        {99.95, "99.95"},
+        {0.045, "0.045"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},
+        {-2.0 / 3, "-0.666666666666667"},
+        {123.456789012345678, "123.456789012346"},
+        {100000000000000.5, "100000000000001"},
+        {123456789012345, "123456789012345"},
+        {999999999999999, "9.99999999999999E14"},
+        {std::nextafter(1e15, 0.0), "1E15"},
+        {1234567890123456, "1.23456789012346E15"},
+        {1.5e-5, "0.000015"},
+        {0.000099999999999999, "0.000099999999999999"},
+        {7e-6, "7E-6"},
+        {-1e-300, "-1E-300"},
+        {1.7976931348623157e308, "1.79769313486232E308"},
+        {4.9e-324, "4.94065645841247E-324"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(FormatGeneral(value), text) << text;
 }

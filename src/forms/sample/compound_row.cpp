@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "data/text_line.h"
 #include "platform/conversion.h"
 
 namespace kvr {
@@ -26,11 +25,26 @@ int scaleToFigures(double& value, int figures) {
     return power;
 }
 
-}  // namespace
+// The line after its first count fields, each up to and including its ";"
+// (DropFields without a copy).
+QStringView dropFields(QStringView line, int count) {
+    for (int i = 0; i < count; ++i) {
+        const qsizetype cut = line.indexOf(u';');
+        if (cut < 0) break;
+        line = line.mid(cut + 1);
+    }
+    return line;
+}
 
-QString RoundConcentration(const QString& text, int figures) {
+// Text up to the first ";" (FirstField without a copy).
+QStringView firstField(QStringView line) {
+    const qsizetype cut = line.indexOf(u';');
+    return cut < 0 ? line : line.left(cut);
+}
+
+QString roundConcentration(QStringView text, int figures) {
     const auto number = ToFloat(text);
-    if (!number) return text;
+    if (!number) return text.toString();
     double value = *number;
     if (value == 0) return "0.00";
     const bool negative = value < 0;
@@ -41,33 +55,40 @@ QString RoundConcentration(const QString& text, int figures) {
     const double rounded =
         power < 0 ? whole / std::pow(10.0, -power) : whole * std::pow(10.0, power);
     // Rounded up past the largest double: no number to print.
-    if (!std::isfinite(rounded)) throw NotAFloatingPointValue(text);
+    if (!std::isfinite(rounded)) throw NotAFloatingPointValue(text.toString());
     QString result = FormatGeneral(rounded);
     if (result.size() == figures - 1) result += ".0";
     return negative ? "-" + result : result;
 }
 
-CompoundRow ReadCompoundRow(const QString& line, int compoundIndex, const BlankMatch& blank) {
+}  // namespace
+
+QString RoundConcentration(const QString& text, int figures) {
+    return roundConcentration(text, figures);
+}
+
+CompoundRow ReadCompoundRow(QStringView line, int compoundIndex, const BlankMatch& blank) {
     CompoundRow row;
-    QString rest = DropFields(line, 1);
-    row.compoundName = FirstField(rest);
-    rest = DropFields(rest, 1);
-    row.concentration = FirstField(rest);
-    if (row.concentration.startsWith('U')) {
-        row.concentration.remove(0, 1);
+    QStringView rest = dropFields(line, 1);
+    row.compoundName = firstField(rest).toString();
+    rest = dropFields(rest, 1);
+    QStringView concentration = firstField(rest);
+    const bool undetected = concentration.startsWith(u'U');
+    if (undetected) {
+        concentration = concentration.mid(1);
         row.qualifier = "U";
     }
-    row.concentration = RoundConcentration(row.concentration, 2);
+    row.concentration = roundConcentration(concentration, 2);
     if (row.concentration.startsWith('U')) row.concentration.clear();
-    rest = DropFields(rest, 3);
-    if (row.qualifier != "U") {
-        row.qualifier = FirstField(rest);
+    rest = dropFields(rest, 3);
+    if (!undetected) {
+        row.qualifier = firstField(rest).toString();
         const auto& flags = blank.blankDetected;
         const bool inBlank = compoundIndex >= 0 && compoundIndex < static_cast<int>(flags.size()) &&
                              flags[compoundIndex];
         if (!flags.empty() && blank.samplePosition != 0 && inBlank) row.qualifier += "B";
     }
-    row.casNumber = TextAfterLast(line, ';').trimmed();
+    row.casNumber = line.mid(line.lastIndexOf(u';') + 1).trimmed().toString();
     return row;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 namespace kvr {
@@ -25,6 +26,10 @@ struct BlankMatch {
     int samplePosition;
 };
 
-CompoundRow ReadCompoundRow(const QString& line, int compoundIndex, const BlankMatch& blank);
+CompoundRow ReadCompoundRow(QStringView line, int compoundIndex, const BlankMatch& blank);
+inline CompoundRow ReadCompoundRow(const QString& line, int compoundIndex,
+                                   const BlankMatch& blank) {
+    return ReadCompoundRow(QStringView(line), compoundIndex, blank);
+}
 
 }  // namespace kvr

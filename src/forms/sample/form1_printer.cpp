@@ -177,7 +177,7 @@ std::optional<std::vector<CompoundRow>> Form1Rows(const SampleRecord& record, in
     // A report that holds fewer compound lines than when it was loaded ends at its first empty
     // line.
     for (int index = 0; index < record.compoundCount; ++index) {
-        const QString line = report->readLine();
+        const QStringView line = report->readLineView();
         if (line.trimmed().isEmpty()) break;
         rows.push_back(ReadCompoundRow(line, index, blank));
     }

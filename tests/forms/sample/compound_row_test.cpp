@@ -17,6 +17,18 @@ TEST(RoundConcentration, TwoFiguresAtMostOneDecimal) {
         EXPECT_EQ(RoundConcentration(text, 2), rounded) << text;
 }
 
+TEST(RoundConcentration, HalvesNegativesAndExponents) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.05", "0.1"},   {"0.049", "0.0"},  {"0.95", "1.0"},
+        {"-0.25", "-0.3"}, {"-1.05", "-1.1"}, {"149.5", "150"},
+        {"1.5E2", "150"},  {"2.5e-1", "0.3"}, {"1e300", "1E300"},
+        {"-7", "-7.0"},    {"1e-20", "0.0"},  {"-0.00", "0.00"},
+        {"U3", "U3"},      {"1,5", "1,5"},    {"12345678901234567", "1.2E16"},
+    };
+    for (const auto& [text, rounded] : cases)
+        EXPECT_EQ(RoundConcentration(text, 2), rounded) << text;
+}
+
 TEST(RoundConcentration, ARoundingPastTheLargestNumberIsAConversionError) {
     try {
         RoundConcentration("1.7976931348623157e308", 2);
