@@ -1,6 +1,7 @@
 #include "print/form_data.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/whole_file.h"
 
@@ -15,25 +16,53 @@ void FormData::append(const FormData& more) {
     notChecked.insert(notChecked.end(), more.notChecked.begin(), more.notChecked.end());
 }
 
+void FormData::append(FormData&& more) {
+    if (columns.empty()) {
+        form = std::move(more.form);
+        columns = std::move(more.columns);
+    }
+    rows.insert(rows.end(), std::make_move_iterator(more.rows.begin()),
+                std::make_move_iterator(more.rows.end()));
+    notChecked.insert(notChecked.end(), std::make_move_iterator(more.notChecked.begin()),
+                      std::make_move_iterator(more.notChecked.end()));
+}
+
 bool FormData::valuesMissing() const {
     return std::any_of(notChecked.begin(), notChecked.end(),
                        [](const NotChecked& gap) { return gap.valueMissing; });
 }
 
 std::vector<QcFlag> FlaggedCells(const FormData& data, int formIndex) {
-    std::vector<QcFlag> flags;
-    for (const DataRow& row : data.rows) {
-        for (size_t c = 0; c < row.cells.size() && c < data.columns.size(); ++c) {
+    QcFlagCollector flags(formIndex);
+    flags.add(data);
+    return flags.take();
+}
+
+void QcFlagCollector::add(const FormData& part) {
+    if (columns_.empty()) {
+        form_ = part.form;
+        columns_ = part.columns;
+    }
+    for (const DataRow& row : part.rows) {
+        for (size_t c = 0; c < row.cells.size() && c < columns_.size(); ++c) {
             const DataCell& cell = row.cells[c];
             if (cell.flag.trimmed().isEmpty()) continue;
-            const QString item = row.item.isEmpty() ? data.columns[c].name : row.item;
-            flags.push_back(
-                {data.form, row.sample, item, cell.value, cell.limit, formIndex, row.position});
+            const QString& item = row.item.isEmpty() ? columns_[c].name : row.item;
+            cells_.push_back(
+                {form_, row.sample, item, cell.value, cell.limit, formIndex_, row.position});
         }
     }
-    for (const NotChecked& gap : data.notChecked)
-        flags.push_back({data.form, gap.sample, gap.item, kNotChecked, gap.reason, formIndex,
-                         gap.position, true});
+    for (const NotChecked& gap : part.notChecked)
+        gaps_.push_back(
+            {form_, gap.sample, gap.item, kNotChecked, gap.reason, formIndex_, gap.position, true});
+}
+
+std::vector<QcFlag> QcFlagCollector::take() {
+    std::vector<QcFlag> flags = std::move(cells_);
+    flags.insert(flags.end(), std::make_move_iterator(gaps_.begin()),
+                 std::make_move_iterator(gaps_.end()));
+    cells_.clear();
+    gaps_.clear();
     return flags;
 }
 
@@ -50,20 +79,36 @@ void SortQcFlags(std::vector<QcFlag>& flags) {
     });
 }
 
-QString CsvRecord(const QStringList& fields) {
-    QStringList written;
-    for (const QString& field : fields) {
-        const bool quote = field.contains(',') || field.contains('"') || field.contains('\n') ||
-                           field.contains('\r');
-        if (!quote) {
-            written << field;
-            continue;
-        }
-        QString doubled = field;
-        doubled.replace('"', "\"\"");
-        written << '"' + doubled + '"';
+namespace {
+
+void appendCsvField(QString& out, const QString& field) {
+    const bool quote =
+        field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r');
+    if (!quote) {
+        out += field;
+        return;
     }
-    return written.join(',') + "\r\n";
+    QString doubled = field;
+    doubled.replace('"', "\"\"");
+    out += '"';
+    out += doubled;
+    out += '"';
+}
+
+void appendCsvRecord(QString& out, const QStringList& fields) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0) out += ',';
+        appendCsvField(out, fields[i]);
+    }
+    out += QLatin1StringView("\r\n");
+}
+
+}  // namespace
+
+QString CsvRecord(const QStringList& fields) {
+    QString record;
+    appendCsvRecord(record, fields);
+    return record;
 }
 
 std::vector<QStringList> ParseCsv(const QString& text) {
@@ -102,22 +147,33 @@ std::vector<QStringList> ParseCsv(const QString& text) {
 }
 
 QString FormDataCsv(const FormData& data) {
+    FormDataCsvWriter csv;
+    csv.add(data);
+    return csv.text();
+}
+
+void FormDataCsvWriter::add(const FormData& part) {
+    if (columns_.empty()) columns_ = part.columns;
+    const DataCell none;
+    QStringList fields;
+    for (const DataRow& row : part.rows) {
+        fields.clear();
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            const DataCell& cell = c < row.cells.size() ? row.cells[c] : none;
+            fields << cell.value;
+            if (columns_[c].checked) fields << cell.flag << cell.limit;
+        }
+        appendCsvRecord(records_, fields);
+    }
+}
+
+QString FormDataCsvWriter::text() const {
     QStringList header;
-    for (const DataColumn& column : data.columns) {
+    for (const DataColumn& column : columns_) {
         header << column.name;
         if (column.checked) header << column.name + " Flag" << column.name + " Limit";
     }
-    QString csv = CsvRecord(header);
-    for (const DataRow& row : data.rows) {
-        QStringList fields;
-        for (size_t c = 0; c < data.columns.size(); ++c) {
-            const DataCell cell = c < row.cells.size() ? row.cells[c] : DataCell{};
-            fields << cell.value;
-            if (data.columns[c].checked) fields << cell.flag << cell.limit;
-        }
-        csv += CsvRecord(fields);
-    }
-    return csv;
+    return CsvRecord(header) + records_;
 }
 
 QString QcFlagsCsv(const std::vector<QcFlag>& flags) {

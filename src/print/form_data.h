@@ -56,6 +56,7 @@ struct FormData {
     }
     // The rows of another run of the same form (the next sample's Form I).
     void append(const FormData& more);
+    void append(FormData&& more);
     // Whether a value or a sample is missing from the form as printed.
     bool valuesMissing() const;
 };
@@ -77,6 +78,24 @@ inline constexpr char kNotChecked[] = "Not Checked";
 // Every flagged cell of a form's table, then every value it could not check.
 std::vector<QcFlag> FlaggedCells(const FormData& data, int formIndex);
 
+// The flags of a table given in parts, one run after another (each sample's
+// Form I), as FlaggedCells gives them for the parts appended into one table,
+// without holding the parts' rows.
+class QcFlagCollector {
+  public:
+    explicit QcFlagCollector(int formIndex) : formIndex_(formIndex) {}
+    void add(const FormData& part);
+    // The flagged cells, then the values not checked.
+    std::vector<QcFlag> take();
+
+  private:
+    int formIndex_;
+    QString form_;  // the form and columns as append takes them: the first part's with columns
+    std::vector<DataColumn> columns_;
+    std::vector<QcFlag> cells_;
+    std::vector<QcFlag> gaps_;
+};
+
 // "vinyl chloride-d3 of ZRT102: not in zrt102.prn"
 QString DescribeNotChecked(const NotChecked& gap);
 
@@ -95,6 +114,18 @@ std::vector<QStringList> ParseCsv(const QString& text);
 // and limit columns), then the rows. Values are written as printed, so
 // numbers keep their decimal point whatever the locale.
 QString FormDataCsv(const FormData& data);
+
+// The same for a table given in parts, as FormDataCsv writes the parts
+// appended into one table, without holding the parts' rows.
+class FormDataCsvWriter {
+  public:
+    void add(const FormData& part);
+    QString text() const;
+
+  private:
+    std::vector<DataColumn> columns_;
+    QString records_;
+};
 
 // The QC summary as CSV.
 QString QcFlagsCsv(const std::vector<QcFlag>& flags);

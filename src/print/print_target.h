@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "platform/ui.h"
 #include "print/form_data.h"
@@ -19,15 +20,16 @@ class PrintTarget {
     virtual Page* preparePage(Ui& ui) = 0;
     // The form's table, computed just before its page is asked for: the CSV
     // export and the QC summary take it here.
-    virtual void tableReady(const FormData& /*table*/) {}
+    virtual void tableReady(FormData /*table*/) {}
 };
 
 // A target that prints nothing and keeps the form's table.
 class TableTarget : public PrintTarget {
   public:
     Page* preparePage(Ui&) override { return nullptr; }
-    void tableReady(const FormData& table) override { table_ = table; }
+    void tableReady(FormData table) override { table_ = std::move(table); }
     const std::optional<FormData>& table() const { return table_; }
+    std::optional<FormData> takeTable() { return std::exchange(table_, std::nullopt); }
 
   private:
     std::optional<FormData> table_;
@@ -42,7 +44,7 @@ class FixedPrintTarget : public PrintTarget {
         page_.setupPage();
         return &page_;
     }
-    void tableReady(const FormData& table) override { notChecked_ = table.notChecked; }
+    void tableReady(FormData table) override { notChecked_ = std::move(table.notChecked); }
     // What the form printed last leaves empty or unchecked.
     const std::vector<NotChecked>& notChecked() const { return notChecked_; }
 

@@ -1,5 +1,8 @@
 #include "shell/form_export.h"
 
+#include <functional>
+#include <utility>
+
 #include "platform/command_guard.h"
 #include "print/print_target.h"
 #include "shell/fresh_state.h"
@@ -15,32 +18,43 @@ std::optional<FormData> tabulateOnce(const FormRow& row, FreshState& fresh, int 
     UnchangedDialogs dialogs(state, ui);
     FormRun run{state, dialogs, target, ui, sample, true};
     RunForm(row, run);
-    return target.table();
+    return target.takeTable();
 }
 
-FormTableResult tabulate(const FormRow& row, FreshState& fresh, const DataFileSet& files, Ui& ui) {
-    FormTableResult result;
+// What a form's runs gave besides their tables.
+struct Runs {
+    bool anyTable = false;
+    bool complete = true;
+    QStringList leftOut;
+};
+
+// Runs the form once for the batch or once for each of its samples, and hands
+// each run's table on as it comes, so that no more than one is held.
+Runs tabulate(const FormRow& row, FreshState& fresh, const DataFileSet& files, Ui& ui,
+              const std::function<void(FormData&&)>& take) {
+    Runs runs;
     if (!row.built()) {
         RunUnbuilt(row, ui);
-        result.complete = false;
-        return result;
+        runs.complete = false;
+        return runs;
     }
     if (row.scope == PrintScope::Batch) {
-        result.table = tabulateOnce(row, fresh, 0, ui);
-        result.complete = result.table.has_value();
-        return result;
+        auto table = tabulateOnce(row, fresh, 0, ui);
+        runs.complete = runs.anyTable = table.has_value();
+        if (table) take(std::move(*table));
+        return runs;
     }
     for (const int sample : SamplesOfForm(row, files)) {
-        const auto table = tabulateOnce(row, fresh, sample, ui);
+        auto table = tabulateOnce(row, fresh, sample, ui);
         if (!table) {
-            result.complete = false;
-            result.leftOut << SampleName(files, sample);
+            runs.complete = false;
+            runs.leftOut << SampleName(files, sample);
             continue;
         }
-        if (!result.table) result.table.emplace();
-        result.table->append(*table);
+        runs.anyTable = true;
+        take(std::move(*table));
     }
-    return result;
+    return runs;
 }
 
 }  // namespace
@@ -63,7 +77,18 @@ QList<int> SamplesOfForm(const FormRow& row, const DataFileSet& files) {
 
 FormTableResult TabulateForm(const FormRow& row, const AppState& state, Ui& ui) {
     FreshState fresh(state);
-    return tabulate(row, fresh, state.files, ui);
+    FormTableResult result;
+    const Runs runs = tabulate(row, fresh, state.files, ui, [&](FormData&& table) {
+        if (row.scope == PrintScope::Batch) {
+            result.table = std::move(table);
+            return;
+        }
+        if (!result.table) result.table.emplace();
+        result.table->append(std::move(table));
+    });
+    result.complete = runs.complete;
+    result.leftOut = runs.leftOut;
+    return result;
 }
 
 QcSummary CheckBatch(const AppState& state, Ui& ui) {
@@ -71,19 +96,24 @@ QcSummary CheckBatch(const AppState& state, Ui& ui) {
     FreshState fresh(state);
     const auto& table = FormTable();
     for (size_t i = 0; i < table.size(); ++i) {
-        const FormTableResult result = tabulate(table[i], fresh, state.files, ui);
-        if (!result.complete) summary.unread << table[i].title;
-        if (!result.table) continue;
-        const auto flags = FlaggedCells(*result.table, int(i));
-        summary.flags.insert(summary.flags.end(), flags.begin(), flags.end());
+        QcFlagCollector flags{int(i)};
+        const Runs runs =
+            tabulate(table[i], fresh, state.files, ui, [&](FormData&& part) { flags.add(part); });
+        if (!runs.complete) summary.unread << table[i].title;
+        if (!runs.anyTable) continue;
+        const std::vector<QcFlag> formFlags = flags.take();
+        summary.flags.insert(summary.flags.end(), formFlags.begin(), formFlags.end());
     }
     SortQcFlags(summary.flags);
     return summary;
 }
 
 CsvExport ExportFormCsv(const FormRow& row, const AppState& state, const QString& path, Ui& ui) {
-    const FormTableResult result = TabulateForm(row, state, ui);
-    if (!result.table) {
+    FreshState fresh(state);
+    FormDataCsvWriter csv;
+    const Runs result =
+        tabulate(row, fresh, state.files, ui, [&](FormData&& part) { csv.add(part); });
+    if (!result.anyTable) {
         ui.showMessage(
             "Nothing to Export",
             QString(row.title) +
@@ -93,7 +123,7 @@ CsvExport ExportFormCsv(const FormRow& row, const AppState& state, const QString
         return CsvExport::NotWritten;
     }
     QString error;
-    if (!WriteTextFile(path, FormDataCsv(*result.table), error)) {
+    if (!WriteTextFile(path, csv.text(), error)) {
         ui.showMessage("Export Error", path + " could not be written: " + error,
                        MessageIcon::Error);
         return CsvExport::NotWritten;

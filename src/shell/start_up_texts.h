@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/sample_record.h"
@@ -51,7 +52,7 @@ class StartUpTextCheck : public PrintTarget {
     const FormRow& form() const;
 
     Page* preparePage(Ui& ui) override;
-    void tableReady(const FormData& table) override { inner_.tableReady(table); }
+    void tableReady(FormData table) override { inner_.tableReady(std::move(table)); }
 
   private:
     PrintTarget& inner_;
