@@ -61,15 +61,32 @@ class BatchLines {
     TextReader& in_;
 };
 
-// The local file a batch's path names; empty when there is none.
-QString resolveFromBatch(const QString& written, const QString& batchFolder) {
-    if (written.trimmed().isEmpty()) return {};
-    // As written first: a report's name may end in a blank.
-    QString resolved = ResolveFile(QDir(batchFolder).filePath(written), batchFolder);
-    if (resolved.isEmpty())
-        resolved = ResolveFile(QDir(batchFolder).filePath(written.trimmed()), batchFolder);
-    return resolved.isEmpty() ? resolved : QDir::cleanPath(resolved);
-}
+// The batch's folder, where the paths it names are looked for; each folder
+// is listed at most once for the whole batch.
+class BatchPaths {
+  public:
+    explicit BatchPaths(const QString& folder) : folder_(folder), name_(folder) {}
+
+    // The local file a batch's path names; empty when there is none.
+    QString resolved(const QString& written) {
+        if (written.trimmed().isEmpty()) return {};
+        // As written first: a report's name may end in a blank.
+        QString found = resolver_.resolve(folder_.filePath(written), name_);
+        if (found.isEmpty()) found = resolver_.resolve(folder_.filePath(written.trimmed()), name_);
+        return found.isEmpty() ? found : QDir::cleanPath(found);
+    }
+
+    // The local file, or the path as written when there is none.
+    QString restored(const QString& written) {
+        const QString found = resolved(written);
+        return found.isEmpty() ? written : found;
+    }
+
+  private:
+    QDir folder_;
+    QString name_;
+    PathResolver resolver_;
+};
 
 std::optional<int> countOf(const QString& line) {
     try {
@@ -103,11 +120,10 @@ int readCount(BatchLines& lines) {
 
 // Walks lines 2 to S as the layout gives them, without building anything:
 // the counts must read and every named file must be there.
-void preCheck(BatchLines& lines, const QString& batchFolder) {
+void preCheck(BatchLines& lines, BatchPaths& paths) {
     const auto path = [&]() {
         const QString line = lines.next();
-        if (!line.trimmed().isEmpty() && resolveFromBatch(line, batchFolder).isEmpty())
-            throw missingFile(line);
+        if (!line.trimmed().isEmpty() && paths.resolved(line).isEmpty()) throw missingFile(line);
     };
     const auto count = [&]() {
         const QString line = lines.next();
@@ -125,10 +141,10 @@ void preCheck(BatchLines& lines, const QString& batchFolder) {
 }
 
 // One sample record block.
-SampleRecord ReadBatchRecord(BatchLines& lines, const QString& batchFolder) {
+SampleRecord ReadBatchRecord(BatchLines& lines, BatchPaths& paths) {
     SampleRecord record;
     const QStringList first = splitFields(lines.next());
-    record.fileName = RestoredPath(first.value(0), batchFolder);
+    record.fileName = paths.restored(first.value(0));
     record.compoundCount = StrToInt(first.value(1));
     // No report that loads has more compound lines; Form I would print past "Z".
     if (record.compoundCount < 0 || record.compoundCount > kMaxCompoundLines)
@@ -148,23 +164,22 @@ SampleRecord ReadBatchRecord(BatchLines& lines, const QString& batchFolder) {
     return record;
 }
 
-BatchContents readContents(BatchLines& lines, const QString& batchFolder) {
+BatchContents readContents(BatchLines& lines, BatchPaths& paths) {
     BatchContents contents;
     DataFileSet& set = contents.files;
     set.LibFileEdit = lines.next();
     set.SurrFileEdit = lines.next();
     set.CalFileEdit = lines.next();
-    set.LabBlankEdit = RestoredPath(lines.next(), batchFolder);
+    set.LabBlankEdit = paths.restored(lines.next());
     const int reports = readCount(lines);
-    for (int i = 0; i < reports; ++i) set.QFilesList << RestoredPath(lines.next(), batchFolder);
-    set.CalibEdit = RestoredPath(lines.next(), batchFolder);
-    set.CheckCalEdit = RestoredPath(lines.next(), batchFolder);
+    for (int i = 0; i < reports; ++i) set.QFilesList << paths.restored(lines.next());
+    set.CalibEdit = paths.restored(lines.next());
+    set.CheckCalEdit = paths.restored(lines.next());
 
     const int samples = readCount(lines);
     if (samples != 0) {
         set.sampleList.emplace();
-        for (int i = 0; i < samples; ++i)
-            set.sampleList->push_back(ReadBatchRecord(lines, batchFolder));
+        for (int i = 0; i < samples; ++i) set.sampleList->push_back(ReadBatchRecord(lines, paths));
     }
 
     SortQuantReports(set);
@@ -325,8 +340,7 @@ bool SaveBatchFile(const QString& path, const DataFileSet& set, const BatchDialo
 }
 
 QString RestoredPath(const QString& written, const QString& batchFolder) {
-    const QString resolved = resolveFromBatch(written, batchFolder);
-    return resolved.isEmpty() ? written : resolved;
+    return BatchPaths(batchFolder).restored(written);
 }
 
 std::optional<BatchContents> ReadBatch(const QString& path, Ui& ui) {
@@ -338,12 +352,12 @@ std::optional<BatchContents> ReadBatch(const QString& path, Ui& ui) {
                        MessageIcon::Information);
         return std::nullopt;
     }
-    const QString batchFolder = QFileInfo(path).absolutePath();
+    BatchPaths paths(QFileInfo(path).absolutePath());
     BatchLines lines(*in);
     try {
-        preCheck(lines, batchFolder);
+        preCheck(lines, paths);
         in->seek(1);
-        return readContents(lines, batchFolder);
+        return readContents(lines, paths);
     } catch (const EndsEarly&) {
         ui.showMessage("Incomplete File", path + " ends early" + kAborted, MessageIcon::Error);
     } catch (const RestoreFault& fault) {
