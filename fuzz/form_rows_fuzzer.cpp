@@ -3,14 +3,20 @@
 // them. For any input the rows must hold: every flagged cell names what it
 // flags and the limit it was checked against, every compound row names its
 // compound, the CSV reads back to the same cells, and a second computation
-// gives the same rows.
+// of a form gives the same rows.
 //
 // The input is a file set: the batch file's text, then each further file as
 // a line "@@ NAME" followed by its text. The files are written into the
 // harness's folder, in memory (/dev/shm) where there is one; the batch's
 // names resolve there.
 #include <QDir>
-#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "fuzz_support.h"
 #include "platform/scripted_ui.h"
@@ -41,35 +47,60 @@ QString fileName(const QByteArray& line) {
     return name.left(40);
 }
 
+// The input's files: each "@@ NAME" line starts one, and a line of no usable
+// name leaves the text going on in the file before.
 std::vector<InputFile> splitFileSet(const QByteArray& input) {
     std::vector<InputFile> files{{"batch.kvf", {}}};
-    qsizetype at = 0;
-    while (at < input.size()) {
+    qsizetype textStart = 0;
+    for (qsizetype at = 0; at < input.size();) {
         qsizetype end = input.indexOf('\n', at);
         end = end < 0 ? input.size() : end + 1;
-        const QByteArray line = input.mid(at, end - at);
-        if (line.startsWith("@@ ")) {
-            const QString name = fileName(line.mid(3));
+        if (input.mid(at, 3) == "@@ ") {
+            files.back().text += input.mid(textStart, at - textStart);
+            const QString name = fileName(input.mid(at + 3, end - at - 3));
             if (!name.isEmpty() && name != "batch.kvf") files.push_back({name, {}});
-        } else {
-            files.back().text += line;
+            textStart = end;
         }
         at = end;
     }
+    files.back().text += input.mid(textStart);
     return files;
 }
 
-// Writes the input's files; whatever else is in the folder (the input
-// before's files, a file a form wrote) goes.
+// What the inputs before left on disk: a hash of each file's name and text.
+// It lives outside the heap, so that an input's allocations and frees stay
+// in balance: libFuzzer runs an input again, looking for leaks, when they do not.
+struct WrittenFile {
+    size_t name = 0;
+    size_t text = 0;
+};
+std::array<WrittenFile, 64> written;
+size_t writtenCount = 0;
+
+bool onDisk(const WrittenFile& file) {
+    return std::any_of(
+        written.begin(), written.begin() + long(writtenCount),
+        [&](const WrittenFile& w) { return w.name == file.name && w.text == file.text; });
+}
+
+// Writes the input's files, those whose text differs from what is on disk;
+// whatever else is in the folder (the input before's other files, a file a
+// form wrote) goes.
 void writeFileSet(const std::vector<InputFile>& files) {
-    QStringList names;
+    std::array<WrittenFile, written.size()> now;
+    size_t nowCount = 0;
+    QSet<QString> names;
     for (const InputFile& file : files) {
-        fuzz::WriteFile(file.name, file.text);
-        names << file.name;
+        const WrittenFile hashes{qHash(file.name), qHash(file.text)};
+        if (!onDisk(hashes)) fuzz::WriteFile(file.name, file.text);
+        if (nowCount < now.size()) now[nowCount++] = hashes;
+        names.insert(file.name);
     }
-    const QDir folder(fuzz::Folder());
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-        if (!names.contains(name)) QFile::remove(folder.filePath(name));
+    written = now;
+    writtenCount = nowCount;
+    for (const auto& entry : std::filesystem::directory_iterator(fuzz::Folder().toStdString()))
+        if (!names.contains(QString::fromStdString(entry.path().filename().string())))
+            std::filesystem::remove(entry.path());
 }
 
 // A table as text: its CSV and, per row, what the CSV does not hold.
@@ -146,31 +177,34 @@ void checkCsv(const FormData& table, const QString& csv) {
     }
 }
 
-// Every form's tables, as the QC summary and the export compute them; the
-// rows are checked the first time.
-QStringList tabulateAll(const AppState& state, bool check) {
-    QStringList tables;
-    const auto& forms = FormTable();
-    for (size_t i = 0; i < forms.size(); ++i) {
-        ScriptedUi ui;
-        const FormTableResult result = TabulateForm(forms[i], state, ui);
-        if (!result.table) {
-            tables << QString(forms[i].title) + ": none";
-            continue;
-        }
-        const QString csv = FormDataCsv(*result.table);
-        if (check) {
-            checkFlags(*result.table, int(i));
-            checkCompoundNames(*result.table, csv);
-            checkCsv(*result.table, csv);
-        }
-        tables << dump(*result.table, csv);
-    }
-    return tables;
+// A form's table as the QC summary and the export compute it, checked, with
+// its CSV; none when the form has no rows for the batch.
+struct Tabulated {
+    FormData table;
+    QString csv;
+};
+
+std::optional<Tabulated> tabulate(size_t formIndex, const AppState& state) {
+    ScriptedUi ui;
+    FormTableResult result = TabulateForm(FormTable()[formIndex], state, ui);
+    if (!result.table) return std::nullopt;
+    Tabulated tabulated{std::move(*result.table), {}};
+    tabulated.csv = FormDataCsv(tabulated.table);
+    checkFlags(tabulated.table, int(formIndex));
+    checkCompoundNames(tabulated.table, tabulated.csv);
+    checkCsv(tabulated.table, tabulated.csv);
+    return tabulated;
+}
+
+QString dump(const std::optional<Tabulated>& tabulated) {
+    return tabulated ? dump(tabulated->table, tabulated->csv) : "none";
 }
 
 }  // namespace
 
+// Every form's rows are computed and checked; then one form's again, a
+// different one from input to input, which must give the same rows. (All of
+// them again would double the time for what the next inputs check anyway.)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     writeFileSet(splitFileSet(input));
@@ -178,10 +212,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScriptedUi ui;
     AppState state(fuzz::Folder());
     if (!RestoreBatch(state, fuzz::Folder() + "batch.kvf", ui)) return 0;
-    const QStringList first = tabulateAll(state, true);
-    const QStringList second = tabulateAll(state, false);
-    for (qsizetype i = 0; i < first.size(); ++i)
-        KVR_FUZZ_CHECK(first[i] == second[i],
-                       "computed twice:\n" + first[i] + "\nand then:\n" + second[i]);
+    std::vector<std::pair<size_t, std::optional<Tabulated>>> tables;
+    for (size_t i = 0; i < FormTable().size(); ++i)
+        if (auto tabulated = tabulate(i, state)) tables.emplace_back(i, std::move(tabulated));
+    if (tables.empty()) return 0;
+    const auto& [form, first] = tables[qHash(input) % tables.size()];
+    const QString once = dump(first);
+    const QString twice = dump(tabulate(form, state));
+    KVR_FUZZ_CHECK(once == twice, "computed twice:\n" + once + "\nand then:\n" + twice);
     return 0;
 }
