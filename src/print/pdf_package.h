@@ -19,8 +19,16 @@ struct PdfPart {
 // The drawn package as written: its parts' pages with their bookmarks and the
 // title in its document information, in one pass over the drawn file. Pages
 // of no part (a document that stopped part way) are left out. False with the
-// reason when the drawn file cannot be read or the output not written.
+// reason when the drawn file cannot be read, the output not written or the
+// writer's module (below) not loaded.
 bool WritePdfPackage(const QString& drawn, const std::vector<PdfPart>& parts, const QString& title,
                      QIODevice& out, QString& error);
 
 }  // namespace kvr
+
+// The writer on qpdf behind WritePdfPackage. Where the build makes it a module
+// of its own, that module is loaded at the first package: qpdf and the
+// libraries it links take longer to load than the desktop's first window takes
+// to show.
+extern "C" bool kvr_write_pdf_package(const QString& drawn, const std::vector<kvr::PdfPart>& parts,
+                                      const QString& title, QIODevice& out, QString& error);

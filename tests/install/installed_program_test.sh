@@ -29,6 +29,11 @@ printed=$(cd out && ls)
 for pdf in out/*.pdf; do
   [ -s "$pdf" ] || fail "$pdf is empty"
 done
+# The package writer is a module of the install, found from the installed program.
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" \
+  "$prefix/bin/kvrforms" print package --batch "$batch" --pdf package.pdf >/dev/null 2>"$work/err" ||
+  fail "print package: $(cat "$work/err")"
+[ -s package.pdf ] || fail "package.pdf is empty"
 
 # Nothing of the run is written into the installed folders.
 [ "$(ls "$prefix/bin")" = kvrforms ] || fail "written beside the program: $(ls "$prefix/bin")"
