@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 #include "platform/conversion.h"
@@ -62,18 +63,18 @@ class BatchLines {
 };
 
 // The batch's folder, where the paths it names are looked for; each folder
-// is listed at most once for the whole batch.
+// is listed at most once for the whole batch, and each path looked up once: a
+// report's path is checked before the read, then read in the report list and
+// in its sample record.
 class BatchPaths {
   public:
     explicit BatchPaths(const QString& folder) : folder_(folder), name_(folder) {}
 
     // The local file a batch's path names; empty when there is none.
     QString resolved(const QString& written) {
-        if (written.trimmed().isEmpty()) return {};
-        // As written first: a report's name may end in a blank.
-        QString found = resolver_.resolve(folder_.filePath(written), name_);
-        if (found.isEmpty()) found = resolver_.resolve(folder_.filePath(written.trimmed()), name_);
-        return found.isEmpty() ? found : QDir::cleanPath(found);
+        auto found = resolved_.constFind(written);
+        if (found == resolved_.cend()) found = resolved_.insert(written, lookUp(written));
+        return *found;
     }
 
     // The local file, or the path as written when there is none.
@@ -83,9 +84,18 @@ class BatchPaths {
     }
 
   private:
+    QString lookUp(const QString& written) {
+        if (written.trimmed().isEmpty()) return {};
+        // As written first: a report's name may end in a blank.
+        QString found = resolver_.resolve(folder_.filePath(written), name_);
+        if (found.isEmpty()) found = resolver_.resolve(folder_.filePath(written.trimmed()), name_);
+        return found.isEmpty() ? found : QDir::cleanPath(found);
+    }
+
     QDir folder_;
     QString name_;
     PathResolver resolver_;
+    QHash<QString, QString> resolved_;
 };
 
 std::optional<int> countOf(const QString& line) {
