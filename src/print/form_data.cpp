@@ -81,26 +81,31 @@ void SortQcFlags(std::vector<QcFlag>& flags) {
 
 namespace {
 
-void appendCsvField(QString& out, const QString& field) {
-    const bool quote =
-        field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r');
-    if (!quote) {
+bool needsQuotes(QStringView field) {
+    for (const QChar c : field)
+        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r') return true;
+    return false;
+}
+
+void appendCsvField(QString& out, QStringView field) {
+    if (!needsQuotes(field)) {
         out += field;
         return;
     }
-    QString doubled = field;
-    doubled.replace('"', "\"\"");
-    out += '"';
-    out += doubled;
-    out += '"';
+    out += u'"';
+    for (const QChar c : field) {
+        if (c == u'"') out += u'"';
+        out += c;
+    }
+    out += u'"';
 }
 
 void appendCsvRecord(QString& out, const QStringList& fields) {
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += ',';
+        if (i > 0) out += u',';
         appendCsvField(out, fields[i]);
     }
-    out += QLatin1StringView("\r\n");
+    out += u"\r\n";
 }
 
 }  // namespace
@@ -154,17 +159,27 @@ QString FormDataCsv(const FormData& data) {
 
 void FormDataCsvWriter::add(const FormData& part) {
     if (columns_.empty()) columns_ = part.columns;
-    const DataCell none;
-    QStringList fields;
+    // About as long as the last part's.
+    QString records;
+    records.reserve(parts_.isEmpty() ? 0 : parts_.back().size() + parts_.back().size() / 4);
     for (const DataRow& row : part.rows) {
-        fields.clear();
         for (size_t c = 0; c < columns_.size(); ++c) {
-            const DataCell& cell = c < row.cells.size() ? row.cells[c] : none;
-            fields << cell.value;
-            if (columns_[c].checked) fields << cell.flag << cell.limit;
+            if (c > 0) records += u',';
+            if (c >= row.cells.size()) {
+                if (columns_[c].checked) records += u",,";
+                continue;
+            }
+            const DataCell& cell = row.cells[c];
+            appendCsvField(records, cell.value);
+            if (!columns_[c].checked) continue;
+            records += u',';
+            appendCsvField(records, cell.flag);
+            records += u',';
+            appendCsvField(records, cell.limit);
         }
-        appendCsvRecord(records_, fields);
+        records += u"\r\n";
     }
+    parts_.append(std::move(records));
 }
 
 QString FormDataCsvWriter::text() const {
@@ -173,7 +188,12 @@ QString FormDataCsvWriter::text() const {
         header << column.name;
         if (column.checked) header << column.name + " Flag" << column.name + " Limit";
     }
-    return CsvRecord(header) + records_;
+    QString csv = CsvRecord(header);
+    qsizetype size = csv.size();
+    for (const QString& records : parts_) size += records.size();
+    csv.reserve(size);
+    for (const QString& records : parts_) csv += records;
+    return csv;
 }
 
 QString QcFlagsCsv(const std::vector<QcFlag>& flags) {

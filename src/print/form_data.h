@@ -124,7 +124,7 @@ class FormDataCsvWriter {
 
   private:
     std::vector<DataColumn> columns_;
-    QString records_;
+    QStringList parts_;  // each part's records
 };
 
 // The QC summary as CSV.

@@ -1,6 +1,8 @@
 #include "forms/sample/compound_row.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "platform/conversion.h"
 
@@ -42,11 +44,41 @@ QStringView firstField(QStringView line) {
     return cut < 0 ? line : line.left(cut);
 }
 
+// The general form of whole x 10^power with ".0" when it has one figure fewer
+// than asked, and its sign. A whole number below a million times a power of
+// ten from 0.1 to 10^8 is written straight from its digits, as FormatGeneral
+// writes it: the number, or its tenths.
+QString writtenRounded(double whole, int power, bool negative, int figures) {
+    QString result;
+    if (power >= -1 && power <= 8 && whole >= 0 && whole < 1e6) {
+        auto number = static_cast<qint64>(whole);
+        int tenths = 0;
+        if (power < 0) {
+            tenths = int(number % 10);
+            number /= 10;
+        }
+        for (int i = 0; i < power; ++i) number *= 10;
+        char text[32];
+        char* end = std::to_chars(std::begin(text), std::end(text), number).ptr;
+        if (tenths != 0) {
+            *end++ = '.';
+            *end++ = char('0' + tenths);
+        }
+        result = QString::fromLatin1(text, end - text);
+    } else {
+        result = FormatGeneral(power < 0 ? whole / std::pow(10.0, -power)
+                                         : whole * std::pow(10.0, power));
+    }
+    if (result.size() == figures - 1) result += u".0";
+    if (negative) result.prepend(u'-');
+    return result;
+}
+
 QString roundConcentration(QStringView text, int figures) {
     const auto number = ToFloat(text);
     if (!number) return text.toString();
     double value = *number;
-    if (value == 0) return "0.00";
+    if (value == 0) return QStringLiteral("0.00");
     const bool negative = value < 0;
     value = std::fabs(value);
     const int power = scaleToFigures(value, figures);
@@ -56,9 +88,7 @@ QString roundConcentration(QStringView text, int figures) {
         power < 0 ? whole / std::pow(10.0, -power) : whole * std::pow(10.0, power);
     // Rounded up past the largest double: no number to print.
     if (!std::isfinite(rounded)) throw NotAFloatingPointValue(text.toString());
-    QString result = FormatGeneral(rounded);
-    if (result.size() == figures - 1) result += ".0";
-    return negative ? "-" + result : result;
+    return writtenRounded(whole, power, negative, figures);
 }
 
 }  // namespace
@@ -76,7 +106,7 @@ CompoundRow ReadCompoundRow(QStringView line, int compoundIndex, const BlankMatc
     const bool undetected = concentration.startsWith(u'U');
     if (undetected) {
         concentration = concentration.mid(1);
-        row.qualifier = "U";
+        row.qualifier = QStringLiteral("U");
     }
     row.concentration = roundConcentration(concentration, 2);
     if (row.concentration.startsWith('U')) row.concentration.clear();
@@ -86,7 +116,7 @@ CompoundRow ReadCompoundRow(QStringView line, int compoundIndex, const BlankMatc
         const auto& flags = blank.blankDetected;
         const bool inBlank = compoundIndex >= 0 && compoundIndex < static_cast<int>(flags.size()) &&
                              flags[compoundIndex];
-        if (!flags.empty() && blank.samplePosition != 0 && inBlank) row.qualifier += "B";
+        if (!flags.empty() && blank.samplePosition != 0 && inBlank) row.qualifier += u'B';
     }
     row.casNumber = line.mid(line.lastIndexOf(u';') + 1).trimmed().toString();
     return row;

@@ -9,15 +9,15 @@ FormData Form1Data(const SampleRecord& record, int position, const std::vector<C
     for (const char* name : {"Sample No.", "CAS NO.", "COMPOUND", "CONCENTRATION", "Q"})
         data.addColumn(name);
     const QString sample = record.field(zrtSampleNo);
+    data.rows.reserve(rows.size());
     for (const CompoundRow& row : rows) {
-        data.rows.push_back({sample,
-                             position,
-                             {},
-                             {{sample},
-                              {row.casNumber},
-                              {row.compoundName},
-                              {row.concentration},
-                              {row.qualifier}}});
+        DataRow& out = data.rows.emplace_back();
+        out.sample = sample;
+        out.position = position;
+        out.cells.reserve(5);
+        for (const QString* value :
+             {&sample, &row.casNumber, &row.compoundName, &row.concentration, &row.qualifier})
+            out.cells.emplace_back(*value);
         // A compound line without its name prints as the report has it, and is named.
         if (row.compoundName.trimmed().isEmpty())
             data.notChecked.push_back(
