@@ -76,10 +76,10 @@ QString PathResolver::resolve(const QString& writtenPath, const QString& referri
     if (isFile(writtenPath)) return writtenPath;
     const QString path = writtenPath.trimmed();
     if (path.isEmpty()) return {};
-    if (isFile(path)) return path;
+    if (path != writtenPath && isFile(path)) return path;
     QString forward = path;
     forward.replace('\\', '/');
-    if (isFile(forward)) return forward;
+    if (forward != path && isFile(forward)) return forward;
     if (const QString found = matchWithoutCase(forward); !found.isEmpty()) return found;
     if (referringFolder.isEmpty()) return {};
     const QString name = NamePart(path);
