@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "platform/whole_file.h"
 #include "print/package_canvas.h"
@@ -152,17 +153,19 @@ PackageResult WritePackagePdf(const AppState& state, const QString& path, Ui& ui
     auto pdf = PainterCanvas::pdf(drawnFile(folder));
     PackageCanvas canvas(*pdf);
     std::vector<PdfPart> parts;
-    FreshState fresh(state);
+    auto fresh = std::make_unique<FreshState>(state);
     PackageResult result =
         runJobs(jobsOf(state), progress, ui,
                 [&](const PackageJob& job, size_t, std::vector<NotChecked>& gaps) {
                     PageGrid grid = state.pageGrid;
                     FixedPrintTarget target(canvas, grid);
-                    if (!PrintPackageJob(job, fresh, target, ui)) return false;
+                    if (!PrintPackageJob(job, *fresh, target, ui)) return false;
                     gaps = target.notChecked();
                     parts.push_back(lastDocument(canvas, job));
                     return true;
                 });
+    // The runs' copies of the batch are not needed for writing: their memory serves the writer.
+    fresh.reset();
     if (result.cancelled || !anythingPrinted(result.printed, ui)) return result;
     canvas.finish();
     pdf.reset();  // the drawn file is complete once its canvas is gone

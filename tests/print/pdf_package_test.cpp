@@ -4,7 +4,11 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "print/package_canvas.h"
 #include "print/painter_canvas.h"
@@ -58,32 +62,54 @@ TEST(PdfPackage, DocumentsDrawnAsOneKeepTheirPagesAndBookmarks) {
 
     const std::vector<PdfPart> parts = {
         {0, 2, "Form I", "ZRT101"}, {3, 1, "Form VI", ""}, {4, 1, "Form VIII", ""}};
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    QString error;
-    ASSERT_TRUE(WritePdfPackage(drawn, parts, "VOA Forms Package", out, error))
-        << error.toStdString();
-    const QString package = dir.filePath("package.pdf");
-    QFile file(package);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(out.data());
-    file.close();
+    // As the PDF writer draws it, an update is added to it; a drawn file with
+    // its cross-references in a stream is written anew, to the same package.
+    const QString streamed = dir.filePath("streamed.pdf");
+    ProgramOutput("qpdf", {"--object-streams=generate", drawn, streamed});
+    ASSERT_TRUE(QFile::exists(streamed));
+    for (const QString& from : {drawn, streamed}) {
+        SCOPED_TRACE(from.toStdString());
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QString error;
+        ASSERT_TRUE(WritePdfPackage(from, parts, "VOA Forms Package", out, error))
+            << error.toStdString();
+        const QString package = dir.filePath("package.pdf");
+        QFile file(package);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(out.data());
+        file.close();
 
-    const QString text = ProgramOutput("pdftotext", {"-layout", package, "-"});
-    EXPECT_EQ(text.split('\f', Qt::SkipEmptyParts).size(), 4);
-    for (const char* page : {"first page 1", "first page 2", "turned page 1", "last page 1"})
-        EXPECT_TRUE(text.contains(page)) << page;
-    EXPECT_FALSE(text.contains("stopped"));
-    const QString sizes = ProgramOutput("pdfinfo", {"-f", "1", "-l", "4", package});
-    EXPECT_EQ(sizes.count("612 x 792"), 3);
-    EXPECT_TRUE(sizes.contains("Page    3 size:  792 x 612")) << sizes.toStdString();
-    EXPECT_TRUE(ProgramOutput("pdfinfo", {package}).contains("Title:           VOA Forms Package"));
+        EXPECT_TRUE(ProgramOutput("qpdf", {"--check", package}).contains("No syntax or stream"));
+        const QString text = ProgramOutput("pdftotext", {"-layout", package, "-"});
+        EXPECT_EQ(text.split('\f', Qt::SkipEmptyParts).size(), 4);
+        for (const char* page : {"first page 1", "first page 2", "turned page 1", "last page 1"})
+            EXPECT_TRUE(text.contains(page)) << page;
+        EXPECT_FALSE(text.contains("stopped"));
+        const QString sizes = ProgramOutput("pdfinfo", {"-f", "1", "-l", "4", package});
+        EXPECT_EQ(sizes.count("612 x 792"), 3);
+        EXPECT_TRUE(sizes.contains("Page    3 size:  792 x 612")) << sizes.toStdString();
+        EXPECT_TRUE(
+            ProgramOutput("pdfinfo", {package}).contains("Title:           VOA Forms Package"));
 
-    const QString outline = ProgramOutput("qpdf", {"--json", "--json-key=outlines", package});
-    for (const char* bookmark : {"\"Form I\"", "\"ZRT101\"", "\"Form VI\"", "\"Form VIII\""})
-        EXPECT_TRUE(outline.contains(bookmark)) << bookmark;
-    EXPECT_EQ(ProgramOutput("pdffonts", {package}).split('\n', Qt::SkipEmptyParts).size(),
-              3);  // one font
+        const QString outline = ProgramOutput("qpdf", {"--json", "--json-key=outlines", package});
+        for (const char* bookmark : {"\"Form I\"", "\"ZRT101\"", "\"Form VI\"", "\"Form VIII\""})
+            EXPECT_TRUE(outline.contains(bookmark)) << bookmark;
+        // Each bookmark on its part's first page, the sample's beneath its form's.
+        QStringList bookmarks;
+        const std::function<void(const QJsonArray&, int)> walk = [&](const QJsonArray& items,
+                                                                     int depth) {
+            for (const QJsonValue& item : items) {
+                bookmarks << QString(depth, ' ') + item["title"].toString() + " " +
+                                 QString::number(item["destpageposfrom1"].toInt());
+                walk(item["kids"].toArray(), depth + 1);
+            }
+        };
+        walk(QJsonDocument::fromJson(outline.toUtf8())["outlines"].toArray(), 0);
+        EXPECT_EQ(bookmarks, QStringList({"Form I 1", " ZRT101 1", "Form VI 3", "Form VIII 4"}));
+        EXPECT_EQ(ProgramOutput("pdffonts", {package}).split('\n', Qt::SkipEmptyParts).size(),
+                  3);  // one font
+    }
 }
 
 #ifdef Q_OS_LINUX
