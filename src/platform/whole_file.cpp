@@ -7,6 +7,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,6 +49,32 @@ bool syncToDisk(QFile& file) {
     return true;  // the replacing is done with write-through
 #else
     return ::fsync(file.handle()) == 0;
+#endif
+}
+
+// The folder's entries (a file renamed into it) written out of the system's
+// caches; a file system that syncs no folders has nothing to write.
+bool syncFolder(const QString& folder, QString& reason) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    Q_UNUSED(reason);
+    return true;  // the replacing is done with write-through
+#else
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
+    const bool synced = handle >= 0 && (::fsync(handle) == 0 || errno == EINVAL);
+    if (!synced) reason = qt_error_string(errno);
+    if (handle >= 0) ::close(handle);
+    return synced;
+#endif
+}
+
+// The data of each file set on its way to the disk, so that syncing them
+// one after another waits for the disk about once, not once a file.
+void startWriting(const std::vector<QFile*>& files) {
+#ifdef Q_OS_LINUX
+    for (QFile* file : files) ::sync_file_range(file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(files);
 #endif
 }
 
@@ -96,7 +123,8 @@ class WholeFile::Device : public QIODevice {
     QByteArray pending_;
 };
 
-WholeFile::WholeFile(const QString& target) : target_(target) {}
+WholeFile::WholeFile(const QString& target, FileSyncer* syncer)
+    : target_(target), syncer_(syncer) {}
 
 WholeFile::~WholeFile() {
     if (!committed_) discard();
@@ -177,10 +205,18 @@ bool WholeFile::commit() {
     if (byName_) file_.open(QIODevice::ReadWrite);  // to be synced
     if (!file_.isOpen() || file_.error() != QFileDevice::NoError)
         fail(file_.errorString());
-    else if (!syncToDisk(file_))
+    else if (!syncer_ && !syncToDisk(file_))
         fail(qt_error_string());
     if (failed()) return false;
     file_.close();
+    if (syncer_) {
+        placing_ = syncer_->putInPlace(file_.fileName(), written_);
+        made_ = false;  // the syncer's now, removed by it when it cannot be placed
+        // What the writing held is let go: a command may keep many files waiting.
+        device_.reset();
+        file_.setFileName({});
+        return true;
+    }
     QString reason;
     if (!replace(file_.fileName(), written_, reason)) {
         fail(reason);
@@ -188,6 +224,18 @@ bool WholeFile::commit() {
     }
     committed_ = true;
     return true;
+}
+
+bool WholeFile::placed() {
+    if (placing_.valid()) {
+        syncer_->placeWaiting();
+        const QString reason = placing_.get();
+        if (reason.isEmpty())
+            committed_ = true;
+        else
+            fail(reason);
+    }
+    return committed_;
 }
 
 QString WholeFile::failure() const {
@@ -198,6 +246,83 @@ void WholeFile::discard() {
     if (!made_) return;
     file_.close();
     QFile::remove(file_.fileName());
+}
+
+FileSyncer::FileSyncer(int threads) {
+    for (int k = 0; k < threads; ++k) threads_.emplace_back([this] { run(); });
+}
+
+FileSyncer::~FileSyncer() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+    placeWaiting();
+}
+
+std::future<QString> FileSyncer::putInPlace(const QString& temporary, const QString& written) {
+    std::future<QString> placed;
+    {
+        const std::lock_guard lock(mutex_);
+        queue_.push_back({temporary, written, {}});
+        placed = queue_.back().placed.get_future();
+    }
+    wake_.notify_one();
+    return placed;
+}
+
+bool FileSyncer::take(std::vector<Handed>& batch, bool wait) {
+    batch.clear();
+    std::unique_lock lock(mutex_);
+    if (wait) wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    for (Handed& handed : queue_) batch.push_back(std::move(handed));
+    queue_.clear();
+    return !batch.empty();
+}
+
+void FileSyncer::placeWaiting() {
+    std::vector<Handed> batch;
+    if (take(batch, false)) place(batch);
+}
+
+void FileSyncer::run() {
+    std::vector<Handed> batch;
+    while (take(batch, true)) place(batch);
+}
+
+void FileSyncer::place(std::vector<Handed>& batch) {
+    std::vector<QString> reasons(batch.size());
+    std::vector<std::unique_ptr<QFile>> files;
+    std::vector<QFile*> open;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        files.push_back(std::make_unique<QFile>(batch[i].temporary));
+        if (files[i]->open(QIODevice::ReadWrite))
+            open.push_back(files[i].get());
+        else
+            reasons[i] = files[i]->errorString();
+    }
+    startWriting(open);
+    QStringList folders;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (reasons[i].isEmpty() && !syncToDisk(*files[i])) reasons[i] = qt_error_string();
+        files[i]->close();
+        if (reasons[i].isEmpty() && replace(batch[i].temporary, batch[i].written, reasons[i])) {
+            const QString folder = QFileInfo(batch[i].written).path();
+            if (!folders.contains(folder)) folders << folder;
+        } else {
+            QFile::remove(batch[i].temporary);
+        }
+    }
+    for (const QString& folder : folders) {
+        QString reason;
+        if (syncFolder(folder, reason)) continue;
+        for (size_t i = 0; i < batch.size(); ++i)
+            if (reasons[i].isEmpty() && QFileInfo(batch[i].written).path() == folder)
+                reasons[i] = reason;
+    }
+    for (size_t i = 0; i < batch.size(); ++i) batch[i].placed.set_value(reasons[i]);
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason) {

@@ -3,7 +3,13 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <condition_variable>
+#include <deque>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace kvr {
 
@@ -21,9 +27,15 @@ namespace kvr {
 // A writer that writes to a device (QPdfWriter, QTextStream) takes device();
 // one that opens a file by its name (QPrinter) takes temporaryPath(). Either
 // way the writer's own verdict (QPainter::end) is passed on with fail().
+//
+// Given a FileSyncer, commit() hands the written file over to it and returns
+// at once; the syncing to the disk and the replacing are done by the syncer's
+// threads, and placed() waits for their verdict. A file is only told as
+// written once placed() says so.
+class FileSyncer;
 class WholeFile {
   public:
-    explicit WholeFile(const QString& target);
+    explicit WholeFile(const QString& target, FileSyncer* syncer = nullptr);
     ~WholeFile();  // an uncommitted temporary file is removed
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
@@ -43,8 +55,14 @@ class WholeFile {
     // The writer's own failure; the commit then fails with this reason.
     void fail(const QString& reason);
     // Puts the written file in the target's place; false with the reason
-    // when any write failed, the writer failed or the replacing did.
+    // when any write failed, the writer failed or the replacing did. With a
+    // syncer: true once the file is handed over to it.
     bool commit();
+    // After a commit that was true: whether the file is in the target's
+    // place, synced to the disk; false with the reason when the syncer could
+    // not put it there (the target then keeps what it held). Waits for the
+    // syncer, and does work of its queue meanwhile.
+    bool placed();
 
     // The path as given.
     const QString& target() const { return target_; }
@@ -61,13 +79,54 @@ class WholeFile {
     void discard();
 
     QString target_;
-    QString written_;  // the file the target names, its links followed
+    FileSyncer* syncer_;
+    std::future<QString> placing_;  // from the syncer: why the file was not placed, or empty
+    QString written_;               // the file the target names, its links followed
     QFile file_;
     std::unique_ptr<Device> device_;
     bool made_ = false;  // the temporary file exists
     bool byName_ = false;
     bool committed_ = false;
     QString reason_;
+};
+
+// Puts written files in place for the threads that wrote them: each file
+// handed over is synced to the disk and renamed over its target by one of
+// the syncer's threads, while the writer goes on with the next file. The
+// syncing, not the writing, is most of a small file's time on a busy disk.
+// Each thread takes what has queued up as one batch: its files are synced,
+// renamed, and then their folders synced once, so that the renames are on
+// the disk too before any file of the batch is told as placed. With no
+// threads, files wait until placeWaiting() or placed() is called.
+class FileSyncer {
+  public:
+    explicit FileSyncer(int threads);
+    ~FileSyncer();  // puts every file handed over in place first
+    FileSyncer(const FileSyncer&) = delete;
+    FileSyncer& operator=(const FileSyncer&) = delete;
+
+    // Places the files waiting on the calling thread, as one batch.
+    void placeWaiting();
+
+  private:
+    friend class WholeFile;
+    struct Handed {
+        QString temporary;
+        QString written;
+        std::promise<QString> placed;
+    };
+    std::future<QString> putInPlace(const QString& temporary, const QString& written);
+    // Takes the files waiting; false when there are none (and, with `wait`,
+    // only once the syncer stops).
+    bool take(std::vector<Handed>& batch, bool wait);
+    void run();
+    static void place(std::vector<Handed>& batch);
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Handed> queue_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
 };
 
 // The bytes written whole to the path; false with the reason.

@@ -14,6 +14,7 @@
 #include "forms/sample/form1_printer.h"
 #include "platform/command_guard.h"
 #include "platform/scripted_ui.h"
+#include "platform/whole_file.h"
 #include "print/painter_canvas.h"
 #include "print/pdf_file.h"
 #include "print/print_target.h"
@@ -34,21 +35,28 @@ namespace {
 // Where a print command draws: a PDF file written whole, or a printer.
 class PrintOutput {
   public:
-    static std::unique_ptr<PrintOutput> open(const QString& pdf, const QString& printer, Ui& ui);
+    // A PDF file handed at its end to the syncer, when one is given.
+    static std::unique_ptr<PrintOutput> open(const QString& pdf, const QString& printer, Ui& ui,
+                                             FileSyncer* syncer = nullptr);
     Canvas& canvas() { return pdf_ ? pdf_->canvas() : *printer_; }
     // After the command: whether what it printed is whole (the PDF put in
-    // place); a PDF that is not is told and the old file kept.
+    // place, or with a syncer handed to it); a PDF that is not is told and
+    // the old file kept.
     bool finish(bool printed, Ui& ui);
+    // After a finish that was true: whether the PDF is in place, told as
+    // finish() tells it when the syncer could not put it there.
+    bool placed(Ui& ui);
 
   private:
     std::unique_ptr<PdfFile> pdf_;
     std::unique_ptr<PainterCanvas> printer_;
 };
 
-std::unique_ptr<PrintOutput> PrintOutput::open(const QString& pdf, const QString& printer, Ui& ui) {
+std::unique_ptr<PrintOutput> PrintOutput::open(const QString& pdf, const QString& printer, Ui& ui,
+                                               FileSyncer* syncer) {
     auto output = std::make_unique<PrintOutput>();
     if (!pdf.isEmpty()) {
-        output->pdf_ = std::make_unique<PdfFile>(pdf);
+        output->pdf_ = std::make_unique<PdfFile>(pdf, syncer);
         if (output->pdf_->open()) return output;
         ui.showMessage("Print Error", output->pdf_->failure(), MessageIcon::Error);
         return nullptr;
@@ -81,6 +89,12 @@ bool PrintOutput::finish(bool printed, Ui& ui) {
         return false;
     }
     if (pdf_->commit()) return true;
+    ui.showMessage("Print Error", pdf_->failure(), MessageIcon::Error);
+    return false;
+}
+
+bool PrintOutput::placed(Ui& ui) {
+    if (!pdf_ || pdf_->placed()) return true;
     ui.showMessage("Print Error", pdf_->failure(), MessageIcon::Error);
     return false;
 }
@@ -197,7 +211,8 @@ struct PrintJob {
 
 struct JobResult {
     Printed printed = Printed::No;
-    QString messages;  // as "Title: text" lines
+    QString messages;                     // as "Title: text" lines
+    std::unique_ptr<PrintOutput> handed;  // its PDF, while the syncer puts it in place
 };
 
 // The documents in the table's order, Forms I and I-TIC once per sample.
@@ -221,27 +236,48 @@ std::vector<PrintJob> printJobs(const DataFileSet& files, const QDir& folder) {
 
 // Each document starts from the batch as restored, so that documents are
 // independent of each other and of the order they are printed in.
-JobResult runJob(const PrintJob& job, FreshState& fresh) {
+// Its PDF is handed to the syncer: the job is done once the file is placed.
+JobResult runJob(const PrintJob& job, FreshState& fresh, FileSyncer& syncer) {
     JobResult result;
     QTextStream echo(&result.messages);
     ScriptedUi ui(&echo);
     AppState& state = fresh.next();
-    if (auto output = PrintOutput::open(job.pdf, {}, ui)) {
+    if (auto output = PrintOutput::open(job.pdf, {}, ui, &syncer)) {
         const Printed printed = printForm(*job.row, state, job.sample, output->canvas(), ui, true);
-        if (output->finish(printed != Printed::No, ui)) result.printed = printed;
+        if (output->finish(printed != Printed::No, ui)) {
+            result.printed = printed;
+            result.handed = std::move(output);
+        }
     }
     echo.flush();
     return result;
 }
 
-// Runs the jobs on up to `workers` threads; results in job order.
+// Waits for the job's PDF to be placed; one that is not is told after the
+// job's other messages, and the job has printed nothing.
+void awaitPlaced(JobResult& result) {
+    if (!result.handed) return;
+    QString messages;
+    QTextStream echo(&messages);
+    ScriptedUi ui(&echo);
+    if (!result.handed->placed(ui)) result.printed = Printed::No;
+    result.handed.reset();
+    echo.flush();
+    result.messages += messages;
+}
+
+// Runs the jobs on up to `workers` threads; results in job order, each PDF
+// handed to the syncer; several workers place what waits between their documents.
 std::vector<JobResult> runJobs(const std::vector<PrintJob>& jobs, const AppState& restored,
-                               int workers) {
+                               int workers, FileSyncer& syncer) {
     std::vector<JobResult> results(jobs.size());
     std::atomic<size_t> next{0};
     const auto work = [&] {
         FreshState fresh(restored);
-        for (size_t i = next++; i < jobs.size(); i = next++) results[i] = runJob(jobs[i], fresh);
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            results[i] = runJob(jobs[i], fresh, syncer);
+            if (workers > 1) syncer.placeWaiting();
+        }
     };
     std::vector<std::thread> threads;
     const size_t count = std::min(jobs.size(), size_t(std::max(workers, 1)));
@@ -270,9 +306,15 @@ ExitStatus RunPrintAll(const CommandCall& call) {
     const std::optional<QDir> folder = MadeOutDir(call);
     if (!folder) return ExitStatus::Refused;
     const std::vector<PrintJob> jobs = printJobs(state.files, *folder);
-    const std::vector<JobResult> results = runJobs(jobs, state, *workers);
+    // One worker does not wait for the disk: a thread of the syncer's syncs
+    // each PDF and puts it in place while the next is drawn. Several place
+    // their PDFs between documents, while the others draw: there a thread
+    // more only slowed the drawing. A PDF is named only once it is placed.
+    FileSyncer syncer(*workers == 1 ? 1 : 0);
+    std::vector<JobResult> results = runJobs(jobs, state, *workers, syncer);
     ExitStatus status = ExitStatus::Done;
     for (size_t i = 0; i < jobs.size(); ++i) {
+        awaitPlaced(results[i]);
         call.err << results[i].messages;
         if (results[i].printed != Printed::No) call.out << jobs[i].pdf << Qt::endl;
         if (results[i].printed != Printed::Whole) status = ExitStatus::Refused;

@@ -184,3 +184,55 @@ TEST(WholeFile, TwoWritersAtOnceLeaveOneWholeFile) {
     }
     EXPECT_EQ(filesIn(folder.folder()), QStringList{"form1.pdf"});
 }
+
+// Handed to a syncer, a file takes the target's place only once the syncer
+// has synced it: with threads of its own or, without, when it is asked to.
+TEST(WholeFile, ASyncerPutsEveryFileHandedOverInPlace) {
+    for (const int threads : {0, 1, 3}) {
+        SCOPED_TRACE(threads);
+        TestFolder folder;
+        QStringList targets;
+        for (int k = 0; k < 12; ++k) targets << folder.write(QString("form%1.pdf").arg(k), "old");
+        kvr::FileSyncer syncer(threads);
+        std::vector<std::unique_ptr<WholeFile>> files;
+        for (const QString& target : targets) {
+            files.push_back(std::make_unique<WholeFile>(target, &syncer));
+            ASSERT_TRUE(files.back()->open());
+            ASSERT_TRUE(files.back()->write("new " + target.toUtf8()));
+            ASSERT_TRUE(files.back()->commit()) << files.back()->reason().toStdString();
+        }
+        if (threads == 0) {
+            EXPECT_EQ(contentsOf(targets[0]), "old");  // nothing synced yet
+            syncer.placeWaiting();
+            EXPECT_EQ(contentsOf(targets[0]), "new " + targets[0].toUtf8());
+        }
+        for (size_t k = 0; k < files.size(); ++k) {
+            ASSERT_TRUE(files[k]->placed()) << files[k]->reason().toStdString();
+            EXPECT_EQ(contentsOf(targets[int(k)]), "new " + targets[int(k)].toUtf8());
+        }
+        QStringList names = targets;
+        for (QString& name : names) name = QFileInfo(name).fileName();
+        names.sort();
+        EXPECT_EQ(filesIn(folder.folder()), names);
+    }
+}
+
+// What fails after the file was handed over (here the folder turned
+// read-only before the syncer came to it) is still a failure, told as one.
+TEST(WholeFile, AFailureAfterTheHandingOverIsTold) {
+    SmallDisk disk(16);
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs could be mounted (needs root)";
+    const QString target = disk.path("form1.pdf");
+    QString reason;
+    ASSERT_TRUE(WriteWholeFile(target, "old", reason));
+    kvr::FileSyncer syncer(0);
+    WholeFile file(target, &syncer);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.write("new"));
+    ASSERT_TRUE(file.commit()) << file.reason().toStdString();
+    ASSERT_TRUE(disk.makeReadOnly());
+    EXPECT_FALSE(file.placed());
+    EXPECT_FALSE(file.placed());  // asked again: the same verdict
+    EXPECT_EQ(file.failure(), target + " could not be written: Read-only file system");
+    EXPECT_EQ(contentsOf(target), "old");
+}
