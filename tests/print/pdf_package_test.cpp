@@ -112,6 +112,41 @@ TEST(PdfPackage, DocumentsDrawnAsOneKeepTheirPagesAndBookmarks) {
     }
 }
 
+// A bookmark names its sample with every character it has: brackets, a
+// backslash, letters beyond ASCII.
+TEST(PdfPackage, BookmarksKeepEveryCharacterOfTheirNames) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString drawn = dir.filePath("drawn.pdf");
+    auto pdf = PainterCanvas::pdf(drawn);
+    PackageCanvas canvas(*pdf);
+    draw(canvas, {{"one", 1, Orientation::Portrait}, {"two", 1, Orientation::Portrait}});
+    ASSERT_TRUE(canvas.finish());
+    pdf.reset();
+    const QStringList names = {"ZRT(1)\\2)", QString::fromUtf8("Probe 5 \u00b5g \u2013 \u00e9")};
+    const std::vector<PdfPart> parts = {{0, 1, "Form I", names[0]}, {1, 1, "Form I", names[1]}};
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QString error;
+    ASSERT_TRUE(WritePdfPackage(drawn, parts, QString::fromUtf8("T\u00eate (SDG)"), out, error))
+        << error.toStdString();
+    const QString package = dir.filePath("package.pdf");
+    QFile file(package);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(out.data());
+    file.close();
+    const QJsonArray outline =
+        QJsonDocument::fromJson(
+            ProgramOutput("qpdf", {"--json", "--json-key=outlines", package}).toUtf8())["outlines"]
+            .toArray();
+    ASSERT_EQ(outline.size(), 1);
+    const QJsonArray samples = outline[0]["kids"].toArray();
+    ASSERT_EQ(samples.size(), 2);
+    EXPECT_EQ(samples[0]["title"].toString(), names[0]);
+    EXPECT_EQ(samples[1]["title"].toString(), names[1]);
+    EXPECT_TRUE(ProgramOutput("pdfinfo", {package}).contains(QString::fromUtf8("T\u00eate (SDG)")));
+}
+
 #ifdef Q_OS_LINUX
 // The program does not link qpdf: the package writer's module brings it with
 // the first package, so that the desktop's first window does not wait for it.
