@@ -125,10 +125,12 @@ void checkFlags(const FormData& table, int formIndex) {
     }
 }
 
-// A row is named among the values not checked, at its sample, by one of its cells.
+// A row is named among the values not checked, at its sample, by one of its
+// cells or by what it is about.
 bool namedAsNotChecked(const FormData& table, const DataRow& row) {
     for (const NotChecked& gap : table.notChecked) {
         if (gap.position != row.position) continue;
+        if (!row.item.isEmpty() && row.item == gap.item) return true;
         for (const DataCell& cell : row.cells)
             if (cell.value == gap.item) return true;
     }

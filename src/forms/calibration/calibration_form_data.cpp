@@ -36,7 +36,7 @@ FormData Form5Data(const Form5Rows& rows) {
     return data;
 }
 
-FormData Form6Data(const Form6Table& table) {
+FormData Form6Data(const Form6Table& table, const QString& report) {
     FormData data{"Form VI", {}, {}, {}};
     data.addColumn("COMPOUND");
     for (int level = 0; level < table.levelCount; ++level)
@@ -49,6 +49,12 @@ FormData Form6Data(const Form6Table& table) {
             row.cells.push_back({compound.levelRF[size_t(level)]});
         row.cells.push_back({compound.meanRF});
         row.cells.push_back({compound.rsd});
+        // A compound without its name prints as the report has it, and is
+        // named by its place among the report's compounds.
+        if (compound.name.trimmed().isEmpty()) {
+            row.item = "compound " + QString::number(data.rows.size() + 1);
+            data.notChecked.push_back({{}, -1, row.item, "a compound without a name in " + report});
+        }
         data.rows.push_back(row);
     }
     return data;

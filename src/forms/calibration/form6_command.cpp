@@ -40,7 +40,7 @@ bool Form6Command(InitCalEntries& entries, CalibrationLevels& levels, bool initC
         ReadCalibrationRecords(*report, levels.levelCount);
     SetLevelLabels(records, levels);
     const Form6Table form = Form6Rows(records, levels, entries);
-    target.tableReady(Form6Data(form));
+    target.tableReady(Form6Data(form, NamePart(path)));
 
     Page* page = target.preparePage(ui);
     if (!page) return false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/calibration/calibration_form_data.h"
 #include "platform/scripted_ui.h"
 #include "print/recording_canvas.h"
 
@@ -261,4 +262,19 @@ TEST(PrintForm6, DocumentThatCannotBeginLeavesThePrinterPortrait) {
     EXPECT_EQ(canvas.orientation(), Orientation::Portrait);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Print Error");
+}
+
+TEST(Form6Data, ACompoundWithoutItsNameIsPrintedAndNamed) {
+    std::vector<CalibrationRecord> records = Records(3, 3);
+    records[1].name = " ";
+    CalibrationLevels levels;
+    levels.levelCount = 3;
+    const FormData data = Form6Data(Form6Rows(records, levels, {}), "voa0415.cal");
+    ASSERT_EQ(data.rows.size(), 3u);
+    EXPECT_EQ(data.rows[1].cells[1].value, records[1].levelRF[0]);
+    ASSERT_EQ(data.notChecked.size(), 1u);
+    EXPECT_TRUE(data.notChecked.front().valueMissing);
+    EXPECT_EQ(DescribeNotChecked(data.notChecked.front()),
+              "compound 2: a compound without a name in voa0415.cal");
+    EXPECT_EQ(data.rows[1].item, "compound 2");
 }
