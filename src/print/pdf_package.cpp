@@ -1,7 +1,5 @@
 #include "print/pdf_package.h"
 
-#include "print/pdf_update.h"
-
 #ifdef KVR_PACKAGE_WRITER_MODULE
 #include <QCoreApplication>
 #include <QDir>
@@ -50,15 +48,6 @@ const LoadedWriter& writer() {
 
 bool WritePdfPackage(const QString& drawn, const std::vector<PdfPart>& parts, const QString& title,
                      QIODevice& out, QString& error) {
-    // The drawn file as the PDF writer lays it out takes an update; any other is rewritten by qpdf.
-    switch (WritePdfPackageUpdate(drawn, parts, title, out, error)) {
-        case PdfUpdate::Written:
-            return true;
-        case PdfUpdate::Failed:
-            return false;
-        case PdfUpdate::NotSimple:
-            break;
-    }
 #ifdef KVR_PACKAGE_WRITER_MODULE
     const LoadedWriter& loaded = writer();
     if (!loaded.write) {
