@@ -119,8 +119,9 @@ void checkFlags(const FormData& table, int formIndex) {
     for (const QcFlag& flag : FlaggedCells(table, formIndex)) {
         const QString where = table.form + " " + flag.sample + " " + flag.item + " " + flag.value;
         KVR_FUZZ_CHECK(!flag.limit.trimmed().isEmpty(), "a flag without its limit: " + where);
-        const bool named =
-            !flag.item.trimmed().isEmpty() || (flag.notChecked && !flag.sample.trimmed().isEmpty());
+        // A sample without its number is named by its place, as its row is.
+        const bool sampleNamed = !flag.sample.trimmed().isEmpty() || flag.position >= 0;
+        const bool named = !flag.item.trimmed().isEmpty() || (flag.notChecked && sampleNamed);
         KVR_FUZZ_CHECK(named, "a flag that names nothing: " + where);
     }
 }
