@@ -168,8 +168,10 @@ void TBatchView::refresh(const AppState& state) {
     fitColumns(reports_);
 
     forms_->clear();
-    for (const FormRow& row : FormTable()) {
-        const FormReadiness readiness = ReadinessOf(row, state);
+    const std::vector<FormReadiness> table = ReadinessOfTable(state);
+    for (size_t i = 0; i < table.size(); ++i) {
+        const FormRow& row = FormTable()[i];
+        const FormReadiness& readiness = table[i];
         auto* item =
             new QTreeWidgetItem(forms_, {QString(row.title) + "\n" + readiness.describe()});
         item->setToolTip(

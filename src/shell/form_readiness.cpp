@@ -2,8 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/scripted_ui.h"
+#include "shell/fresh_state.h"
 #include "shell/unchanged_dialogs.h"
 
 namespace kvr {
@@ -73,28 +75,36 @@ QString FormReadiness::describe() const {
     return needs;
 }
 
-FormReadiness ReadinessOf(const FormRow& row, const AppState& state) {
-    using Status = FormReadiness::Status;
-    if (!row.built()) return {Status::NotBuilt, {}, {}};
-    int sample = 0;
-    if (row.scope != PrintScope::Batch) {
-        const std::optional<int> first = firstSample(row, state.files);
-        if (!first) {
-            const bool tics = row.scope == PrintScope::EachSampleWithTics &&
-                              state.files.sampleList && !state.files.sampleList->empty();
-            if (tics)
-                return {Status::NeedsFiles, "TIC Compounds Not Entered",
-                        "Enter TICs in the Form 1 TIC header for a sample."};
-            return {Status::NeedsFiles, "Files Not Specified",
-                    "Please use Data Files|Load Files menu selections to specify files."};
-        }
+namespace {
+
+using Status = FormReadiness::Status;
+
+// What the form needs before its command runs at all; otherwise nullopt and
+// the sample it is judged on.
+std::optional<FormReadiness> beforeRun(const FormRow& row, const AppState& state, int& sample) {
+    if (!row.built()) return FormReadiness{Status::NotBuilt, {}, {}};
+    sample = 0;
+    if (row.scope == PrintScope::Batch) return std::nullopt;
+    const std::optional<int> first = firstSample(row, state.files);
+    if (first) {
         sample = *first;
+        return std::nullopt;
     }
-    AppState copy = state;
+    const bool tics = row.scope == PrintScope::EachSampleWithTics && state.files.sampleList &&
+                      !state.files.sampleList->empty();
+    if (tics)
+        return FormReadiness{Status::NeedsFiles, "TIC Compounds Not Entered",
+                             "Enter TICs in the Form 1 TIC header for a sample."};
+    return FormReadiness{Status::NeedsFiles, "Files Not Specified",
+                         "Please use Data Files|Load Files menu selections to specify files."};
+}
+
+// Runs the command on `scratch`, which it may change.
+FormReadiness afterRun(const FormRow& row, AppState& scratch, int sample, bool prepared) {
     ScriptedUi ui;
-    WatchedDialogs dialogs(copy, ui);
+    WatchedDialogs dialogs(scratch, ui);
     DryTarget target;
-    FormRun run{copy, dialogs, target, ui, sample};
+    FormRun run{scratch, dialogs, target, ui, sample, prepared};
     RunForm(row, run);
     if (target.reached) return {Status::Ready, {}, {}};
     // The last message is the one that stopped the command.
@@ -105,6 +115,32 @@ FormReadiness ReadinessOf(const FormRow& row, const AppState& state) {
         readiness.detail = said.back().text.simplified();
     }
     return readiness;
+}
+
+}  // namespace
+
+FormReadiness ReadinessOf(const FormRow& row, const AppState& state) {
+    int sample = 0;
+    if (std::optional<FormReadiness> found = beforeRun(row, state, sample)) return *found;
+    AppState copy = state;
+    return afterRun(row, copy, sample, false);
+}
+
+std::vector<FormReadiness> ReadinessOfTable(const AppState& state) {
+    std::vector<FormReadiness> table;
+    table.reserve(FormTable().size());
+    // Made at the first form that runs.
+    std::optional<FreshState> fresh;
+    for (const FormRow& row : FormTable()) {
+        int sample = 0;
+        if (std::optional<FormReadiness> found = beforeRun(row, state, sample)) {
+            table.push_back(*found);
+            continue;
+        }
+        if (!fresh) fresh.emplace(state);
+        table.push_back(afterRun(row, fresh->next(), sample, true));
+    }
+    return table;
 }
 
 }  // namespace kvr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "shell/app_state.h"
 #include "shell/form_table.h"
@@ -30,5 +31,9 @@ struct FormReadiness {
 // unchanged and the printer left alone, so the answer is the command's own.
 // Forms printed per sample are judged on the first sample they print.
 FormReadiness ReadinessOf(const FormRow& row, const AppState& state);
+// ReadinessOf of every form of the form table, in its order. The forms that
+// run share one scratch state, the batch as it stands put back before each
+// run, so that no run sees what another changed.
+std::vector<FormReadiness> ReadinessOfTable(const AppState& state);
 
 }  // namespace kvr

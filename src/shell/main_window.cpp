@@ -92,7 +92,7 @@ TKVRForm::TKVRForm(AppState& state, Ui& commandUi, QWidget* parent)
     });
     batchLabel_ = new QLabel(this);
     statusBar()->addWidget(batchLabel_, 1);
-    refreshView();
+    // The view and the batch line are filled as the window shows (event()).
 }
 
 bool TKVRForm::openBatch(const QString& path) {

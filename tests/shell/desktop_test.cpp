@@ -56,6 +56,7 @@ TEST(Desktop, OpenedOnABatchShowsItsSamplesReportsAndForms) {
     EXPECT_EQ(window.size(), QSize(544, 375));
     window.show();
     EXPECT_EQ(statusText(window), "No batch file");
+    ASSERT_EQ(window.batchView()->forms()->topLevelItemCount(), 8);
     for (int i = 0; i < window.batchView()->forms()->topLevelItemCount(); ++i)
         EXPECT_TRUE(row(window.batchView()->forms(), i).value(0).endsWith("Not Specified") ||
                     row(window.batchView()->forms(), i).value(0).endsWith("Missing"));

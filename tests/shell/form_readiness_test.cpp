@@ -22,14 +22,22 @@ struct Expected {
     const char* needs;  // the title of the message that stops it; "" when ready
 };
 
+// Each form on its own, and the whole table at once (its runs on one
+// scratch state) the same, message text included.
 void expectReadiness(const AppState& state, const std::vector<Expected>& expected) {
     ASSERT_EQ(expected.size(), FormTable().size());
+    const std::vector<FormReadiness> table = ReadinessOfTable(state);
+    ASSERT_EQ(table.size(), FormTable().size());
     for (const Expected& e : expected) {
         const FormRow* row = FindForm(e.key);
         ASSERT_NE(row, nullptr) << e.key;
         const FormReadiness readiness = ReadinessOf(*row, state);
         EXPECT_EQ(readiness.status, e.status) << e.key << ": " << readiness.detail.toStdString();
         EXPECT_EQ(readiness.needs, e.needs) << e.key;
+        const FormReadiness& inTable = table[size_t(row - FormTable().data())];
+        EXPECT_EQ(inTable.status, readiness.status) << e.key;
+        EXPECT_EQ(inTable.needs, readiness.needs) << e.key;
+        EXPECT_EQ(inTable.detail, readiness.detail) << e.key;
     }
 }
 
