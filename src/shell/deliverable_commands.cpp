@@ -7,6 +7,7 @@
 #include "platform/text_reader.h"
 #include "shell/app_state.h"
 #include "shell/batch_commands.h"
+#include "shell/file_jobs.h"
 #include "shell/form_export.h"
 #include "shell/form_table.h"
 #include "shell/package.h"
@@ -83,17 +84,25 @@ ExitStatus RunExportAll(const CommandCall& call) {
     if (!RestoreBatchToPrint(state, call.options.value("--batch"), ui)) return ExitStatus::Refused;
     const std::optional<QDir> folder = MadeOutDir(call);
     if (!folder) return ExitStatus::Refused;
-    // Every file written is named; the status is 0 only when each is whole.
-    ExitStatus status = ExitStatus::Done;
+    std::vector<FileJob> jobs;
+    QStringList csvs;
     for (const FormRow& each : FormTable()) {
         // Form I-TIC of a batch without TICs has nothing to write.
         if (!each.built() ||
             (each.scope != PrintScope::Batch && SamplesOfForm(each, state.files).isEmpty()))
             continue;
-        if (!exported(call, each, state, folder->filePath(QString(each.fileStem) + ".csv")))
-            status = ExitStatus::Refused;
+        const QString csv = folder->filePath(QString(each.fileStem) + ".csv");
+        jobs.push_back([&each, &state, csv](FreshState& fresh, FileSyncer& syncer, Ui& jobUi) {
+            return HandFormCsv(each, fresh, state.files, csv, &syncer, jobUi);
+        });
+        csvs << csv;
     }
-    return status;
+    // A thread of the syncer's syncs each CSV and puts it in place while the
+    // next form's is made. Every file written is named once it is placed; the
+    // status is 0 only when each is whole.
+    FileSyncer syncer(1);
+    std::vector<FileJobResult> results = RunFileJobs(jobs, state, 1, syncer);
+    return TellFileJobs(results, csvs, call);
 }
 
 }  // namespace kvr

@@ -1,6 +1,7 @@
 #include "shell/form_export.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/command_guard.h"
@@ -108,11 +109,40 @@ QcSummary CheckBatch(const AppState& state, Ui& ui) {
     return summary;
 }
 
-CsvExport ExportFormCsv(const FormRow& row, const AppState& state, const QString& path, Ui& ui) {
-    FreshState fresh(state);
+namespace {
+
+// A form's CSV on its way to the disk; the samples left out of it are told
+// once it is in place.
+class CsvFile : public HandedFile {
+  public:
+    CsvFile(const QString& path, FileSyncer* syncer) : file(path, syncer) {}
+    bool placed(Ui& ui) override {
+        if (!file.placed()) {
+            tellNotWritten(ui);
+            return false;
+        }
+        for (const QString& sample : leftOut)
+            ui.showMessage("Left Out",
+                           title + ", " + sample + " is left out of " + file.target() + ".",
+                           MessageIcon::None);
+        return true;
+    }
+    void tellNotWritten(Ui& ui) const {
+        ui.showMessage("Export Error", file.failure(), MessageIcon::Error);
+    }
+
+    WholeFile file;
+    QString title;
+    QStringList leftOut;
+};
+
+}  // namespace
+
+FileJobResult HandFormCsv(const FormRow& row, FreshState& fresh, const DataFileSet& files,
+                          const QString& path, FileSyncer* syncer, Ui& ui) {
+    FileJobResult written;
     FormDataCsvWriter csv;
-    const Runs result =
-        tabulate(row, fresh, state.files, ui, [&](FormData&& part) { csv.add(part); });
+    const Runs result = tabulate(row, fresh, files, ui, [&](FormData&& part) { csv.add(part); });
     if (!result.anyTable) {
         ui.showMessage(
             "Nothing to Export",
@@ -120,19 +150,25 @@ CsvExport ExportFormCsv(const FormRow& row, const AppState& state, const QString
                 (result.complete ? " prints for no sample of the batch" : " could not be read") +
                 ": nothing is written.",
             MessageIcon::None);
-        return CsvExport::NotWritten;
+        return written;
     }
-    QString error;
-    if (!WriteTextFile(path, csv.text(), error)) {
-        ui.showMessage("Export Error", path + " could not be written: " + error,
-                       MessageIcon::Error);
-        return CsvExport::NotWritten;
+    auto file = std::make_unique<CsvFile>(path, syncer);
+    file->title = row.title;
+    file->leftOut = result.leftOut;
+    if (!file->file.open() || !file->file.write(csv.text().toUtf8()) || !file->file.commit()) {
+        file->tellNotWritten(ui);
+        return written;
     }
-    for (const QString& sample : result.leftOut)
-        ui.showMessage("Left Out",
-                       QString(row.title) + ", " + sample + " is left out of " + path + ".",
-                       MessageIcon::None);
-    return result.complete ? CsvExport::Whole : CsvExport::WrittenWithGaps;
+    written.written = result.complete ? Written::Whole : Written::WithGaps;
+    written.handed = std::move(file);
+    return written;
+}
+
+CsvExport ExportFormCsv(const FormRow& row, const AppState& state, const QString& path, Ui& ui) {
+    FreshState fresh(state);
+    FileJobResult result = HandFormCsv(row, fresh, state.files, path, nullptr, ui);
+    if (!result.handed || !result.handed->placed(ui)) return CsvExport::NotWritten;
+    return result.written == Written::Whole ? CsvExport::Whole : CsvExport::WrittenWithGaps;
 }
 
 }  // namespace kvr

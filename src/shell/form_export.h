@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "print/form_data.h"
 #include "shell/app_state.h"
+#include "shell/file_jobs.h"
 #include "shell/form_table.h"
 
 namespace kvr {
@@ -43,5 +44,10 @@ QString SampleName(const DataFileSet& files, int position);
 // each sample left out is named in a "Left Out" message.
 enum class CsvExport { NotWritten, WrittenWithGaps, Whole };
 CsvExport ExportFormCsv(const FormRow& row, const AppState& state, const QString& path, Ui& ui);
+// The same on a fresh state of the batch whose files are given, the file
+// handed to the syncer when one is given: a "Left Out" message is told once
+// the file is placed.
+FileJobResult HandFormCsv(const FormRow& row, FreshState& fresh, const DataFileSet& files,
+                          const QString& path, FileSyncer* syncer, Ui& ui);
 
 }  // namespace kvr

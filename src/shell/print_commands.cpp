@@ -4,16 +4,12 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QThread>
-#include <algorithm>
-#include <atomic>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "data/paths_file.h"
 #include "forms/sample/form1_printer.h"
 #include "platform/command_guard.h"
-#include "platform/scripted_ui.h"
 #include "platform/whole_file.h"
 #include "print/painter_canvas.h"
 #include "print/pdf_file.h"
@@ -21,6 +17,7 @@
 #include "shell/app_state.h"
 #include "shell/batch_commands.h"
 #include "shell/document_names.h"
+#include "shell/file_jobs.h"
 #include "shell/form_export.h"
 #include "shell/form_table.h"
 #include "shell/fresh_state.h"
@@ -33,7 +30,7 @@ namespace kvr {
 namespace {
 
 // Where a print command draws: a PDF file written whole, or a printer.
-class PrintOutput {
+class PrintOutput : public HandedFile {
   public:
     // A PDF file handed at its end to the syncer, when one is given.
     static std::unique_ptr<PrintOutput> open(const QString& pdf, const QString& printer, Ui& ui,
@@ -45,7 +42,7 @@ class PrintOutput {
     bool finish(bool printed, Ui& ui);
     // After a finish that was true: whether the PDF is in place, told as
     // finish() tells it when the syncer could not put it there.
-    bool placed(Ui& ui);
+    bool placed(Ui& ui) override;
 
   private:
     std::unique_ptr<PdfFile> pdf_;
@@ -209,12 +206,6 @@ struct PrintJob {
     QString pdf;
 };
 
-struct JobResult {
-    Printed printed = Printed::No;
-    QString messages;                     // as "Title: text" lines
-    std::unique_ptr<PrintOutput> handed;  // its PDF, while the syncer puts it in place
-};
-
 // The documents in the table's order, Forms I and I-TIC once per sample.
 std::vector<PrintJob> printJobs(const DataFileSet& files, const QDir& folder) {
     std::vector<PrintJob> jobs;
@@ -237,54 +228,17 @@ std::vector<PrintJob> printJobs(const DataFileSet& files, const QDir& folder) {
 // Each document starts from the batch as restored, so that documents are
 // independent of each other and of the order they are printed in.
 // Its PDF is handed to the syncer: the job is done once the file is placed.
-JobResult runJob(const PrintJob& job, FreshState& fresh, FileSyncer& syncer) {
-    JobResult result;
-    QTextStream echo(&result.messages);
-    ScriptedUi ui(&echo);
+FileJobResult runJob(const PrintJob& job, FreshState& fresh, FileSyncer& syncer, Ui& ui) {
+    FileJobResult result;
     AppState& state = fresh.next();
     if (auto output = PrintOutput::open(job.pdf, {}, ui, &syncer)) {
         const Printed printed = printForm(*job.row, state, job.sample, output->canvas(), ui, true);
         if (output->finish(printed != Printed::No, ui)) {
-            result.printed = printed;
+            result.written = printed == Printed::Whole ? Written::Whole : Written::WithGaps;
             result.handed = std::move(output);
         }
     }
-    echo.flush();
     return result;
-}
-
-// Waits for the job's PDF to be placed; one that is not is told after the
-// job's other messages, and the job has printed nothing.
-void awaitPlaced(JobResult& result) {
-    if (!result.handed) return;
-    QString messages;
-    QTextStream echo(&messages);
-    ScriptedUi ui(&echo);
-    if (!result.handed->placed(ui)) result.printed = Printed::No;
-    result.handed.reset();
-    echo.flush();
-    result.messages += messages;
-}
-
-// Runs the jobs on up to `workers` threads; results in job order, each PDF
-// handed to the syncer; several workers place what waits between their documents.
-std::vector<JobResult> runJobs(const std::vector<PrintJob>& jobs, const AppState& restored,
-                               int workers, FileSyncer& syncer) {
-    std::vector<JobResult> results(jobs.size());
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        FreshState fresh(restored);
-        for (size_t i = next++; i < jobs.size(); i = next++) {
-            results[i] = runJob(jobs[i], fresh, syncer);
-            if (workers > 1) syncer.placeWaiting();
-        }
-    };
-    std::vector<std::thread> threads;
-    const size_t count = std::min(jobs.size(), size_t(std::max(workers, 1)));
-    for (size_t k = 1; k < count; ++k) threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads) thread.join();
-    return results;
 }
 
 std::optional<int> jobCount(const Options& options) {
@@ -311,16 +265,16 @@ ExitStatus RunPrintAll(const CommandCall& call) {
     // their PDFs between documents, while the others draw: there a thread
     // more only slowed the drawing. A PDF is named only once it is placed.
     FileSyncer syncer(*workers == 1 ? 1 : 0);
-    std::vector<JobResult> results = runJobs(jobs, state, *workers, syncer);
-    ExitStatus status = ExitStatus::Done;
-    for (size_t i = 0; i < jobs.size(); ++i) {
-        awaitPlaced(results[i]);
-        call.err << results[i].messages;
-        if (results[i].printed != Printed::No) call.out << jobs[i].pdf << Qt::endl;
-        if (results[i].printed != Printed::Whole) status = ExitStatus::Refused;
+    std::vector<FileJob> run;
+    QStringList pdfs;
+    for (const PrintJob& job : jobs) {
+        run.push_back([&job](FreshState& fresh, FileSyncer& handTo, Ui& jobUi) {
+            return runJob(job, fresh, handTo, jobUi);
+        });
+        pdfs << job.pdf;
     }
-    call.err.flush();
-    return status;
+    std::vector<FileJobResult> results = RunFileJobs(run, state, *workers, syncer);
+    return TellFileJobs(results, pdfs, call);
 }
 
 }  // namespace kvr

@@ -18,8 +18,10 @@
 #include "shell/batch_commands.h"
 #include "shell/form_export.h"
 #include "shell/form_table.h"
+#include "shell/fresh_state.h"
 #include "shell/package.h"
 #include "shell/unchanged_dialogs.h"
+#include "small_disk.h"
 #include "test_files.h"
 
 using namespace kvr;
@@ -323,4 +325,31 @@ TEST(FormCsv, RefusesWithItsReasonAndWritesNothing) {
     EXPECT_EQ(ExportFormCsv(form2, state, folder.folder(), ui), CsvExport::NotWritten);
     EXPECT_EQ(ui.messages.back().title, "Export Error");
     EXPECT_TRUE(QDir(folder.folder()).entryList(QDir::Files).isEmpty());
+}
+
+// A CSV handed to the syncer that cannot be put in place is told as one that
+// could not be written, and the old file is kept.
+TEST(FormCsv, AFileThatCannotBePlacedIsToldAsNotWritten) {
+    SmallDisk disk(256);
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs could be mounted (needs root)";
+    ScriptedUi ui;
+    AppState state{QString()};
+    ASSERT_TRUE(RestoreBatch(state, kExample + "/example.kvf", ui));
+    const QString csv = disk.path("form1.csv");
+    QString reason;
+    ASSERT_TRUE(WriteTextFile(csv, "old", reason));
+    FreshState fresh(state);
+    FileSyncer syncer(0);
+    FileJobResult result = HandFormCsv(*FindForm("1"), fresh, state.files, csv, &syncer, ui);
+    ASSERT_TRUE(result.handed);
+    EXPECT_EQ(result.written, Written::Whole);
+    ASSERT_TRUE(disk.makeReadOnly());
+    const size_t told = ui.messages.size();
+    EXPECT_FALSE(result.handed->placed(ui));
+    ASSERT_EQ(ui.messages.size(), told + 1);
+    EXPECT_EQ(ui.messages.back().title, "Export Error");
+    EXPECT_EQ(ui.messages.back().text, csv + " could not be written: Read-only file system");
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "old");
 }
