@@ -161,7 +161,7 @@ void FormDataCsvWriter::add(const FormData& part) {
     if (columns_.empty()) columns_ = part.columns;
     // About as long as the last part's.
     QString records;
-    records.reserve(parts_.isEmpty() ? 0 : parts_.back().size() + parts_.back().size() / 4);
+    records.reserve(lastSize_ + lastSize_ / 4);
     for (const DataRow& row : part.rows) {
         for (size_t c = 0; c < columns_.size(); ++c) {
             if (c > 0) records += u',';
@@ -179,16 +179,32 @@ void FormDataCsvWriter::add(const FormData& part) {
         }
         records += u"\r\n";
     }
+    lastSize_ = records.size();
     parts_.append(std::move(records));
 }
 
-QString FormDataCsvWriter::text() const {
+QString FormDataCsvWriter::header() const {
     QStringList header;
     for (const DataColumn& column : columns_) {
         header << column.name;
         if (column.checked) header << column.name + " Flag" << column.name + " Limit";
     }
-    QString csv = CsvRecord(header);
+    return CsvRecord(header);
+}
+
+QString FormDataCsvWriter::take() {
+    QString csv = headerTaken_ ? QString() : header();
+    headerTaken_ = true;
+    qsizetype size = csv.size();
+    for (const QString& records : parts_) size += records.size();
+    csv.reserve(size);
+    for (const QString& records : parts_) csv += records;
+    parts_.clear();
+    return csv;
+}
+
+QString FormDataCsvWriter::text() const {
+    QString csv = header();
     qsizetype size = csv.size();
     for (const QString& records : parts_) size += records.size();
     csv.reserve(size);

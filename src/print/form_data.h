@@ -121,10 +121,18 @@ class FormDataCsvWriter {
   public:
     void add(const FormData& part);
     QString text() const;
+    // What was added since the last take, the header before the first part;
+    // what is taken is let go, so that a file written part by part holds
+    // no more than one.
+    QString take();
 
   private:
+    QString header() const;
+
     std::vector<DataColumn> columns_;
     QStringList parts_;  // each part's records
+    qsizetype lastSize_ = 0;
+    bool headerTaken_ = false;
 };
 
 // The QC summary as CSV.

@@ -141,8 +141,18 @@ class CsvFile : public HandedFile {
 FileJobResult HandFormCsv(const FormRow& row, FreshState& fresh, const DataFileSet& files,
                           const QString& path, FileSyncer* syncer, Ui& ui) {
     FileJobResult written;
+    auto file = std::make_unique<CsvFile>(path, syncer);
+    WholeFile& out = file->file;
+    // Each run's records are written as they come; the file is made with
+    // the first, and a failure is told once every run is done.
     FormDataCsvWriter csv;
-    const Runs result = tabulate(row, fresh, files, ui, [&](FormData&& part) { csv.add(part); });
+    bool first = true;
+    const Runs result = tabulate(row, fresh, files, ui, [&](FormData&& part) {
+        csv.add(part);
+        const QString records = csv.take();
+        if (std::exchange(first, false)) out.open();
+        if (!out.failed()) out.device().write(records.toUtf8());
+    });
     if (!result.anyTable) {
         ui.showMessage(
             "Nothing to Export",
@@ -152,13 +162,12 @@ FileJobResult HandFormCsv(const FormRow& row, FreshState& fresh, const DataFileS
             MessageIcon::None);
         return written;
     }
-    auto file = std::make_unique<CsvFile>(path, syncer);
-    file->title = row.title;
-    file->leftOut = result.leftOut;
-    if (!file->file.open() || !file->file.write(csv.text().toUtf8()) || !file->file.commit()) {
+    if (out.failed() || !out.commit()) {
         file->tellNotWritten(ui);
         return written;
     }
+    file->title = row.title;
+    file->leftOut = result.leftOut;
     written.written = result.complete ? Written::Whole : Written::WithGaps;
     written.handed = std::move(file);
     return written;
