@@ -87,20 +87,22 @@ bool needsQuotes(QStringView field) {
     return false;
 }
 
-void appendCsvField(QString& out, QStringView field) {
+// The text is gathered in a std::u16string, whose appends are inline: a
+// batch's CSV is millions of short fields.
+void appendCsvField(std::u16string& out, QStringView field) {
     if (!needsQuotes(field)) {
-        out += field;
+        out.append(field.utf16(), size_t(field.size()));
         return;
     }
     out += u'"';
     for (const QChar c : field) {
         if (c == u'"') out += u'"';
-        out += c;
+        out += c.unicode();
     }
     out += u'"';
 }
 
-void appendCsvRecord(QString& out, const QStringList& fields) {
+void appendCsvRecord(std::u16string& out, const QStringList& fields) {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0) out += u',';
         appendCsvField(out, fields[i]);
@@ -111,9 +113,9 @@ void appendCsvRecord(QString& out, const QStringList& fields) {
 }  // namespace
 
 QString CsvRecord(const QStringList& fields) {
-    QString record;
+    std::u16string record;
     appendCsvRecord(record, fields);
-    return record;
+    return QString::fromUtf16(record.data(), qsizetype(record.size()));
 }
 
 std::vector<QStringList> ParseCsv(const QString& text) {
@@ -160,8 +162,8 @@ QString FormDataCsv(const FormData& data) {
 void FormDataCsvWriter::add(const FormData& part) {
     if (columns_.empty()) columns_ = part.columns;
     // About as long as the last part's.
-    QString records;
-    records.reserve(lastSize_ + lastSize_ / 4);
+    std::u16string records;
+    records.reserve(size_t(lastSize_ + lastSize_ / 4));
     for (const DataRow& row : part.rows) {
         for (size_t c = 0; c < columns_.size(); ++c) {
             if (c > 0) records += u',';
@@ -179,8 +181,8 @@ void FormDataCsvWriter::add(const FormData& part) {
         }
         records += u"\r\n";
     }
-    lastSize_ = records.size();
-    parts_.append(std::move(records));
+    lastSize_ = qsizetype(records.size());
+    parts_.push_back(std::move(records));
 }
 
 QString FormDataCsvWriter::header() const {
@@ -192,23 +194,25 @@ QString FormDataCsvWriter::header() const {
     return CsvRecord(header);
 }
 
+void FormDataCsvWriter::appendParts(QString& csv) const {
+    qsizetype size = csv.size();
+    for (const std::u16string& records : parts_) size += qsizetype(records.size());
+    csv.reserve(size);
+    for (const std::u16string& records : parts_)
+        csv.append(reinterpret_cast<const QChar*>(records.data()), qsizetype(records.size()));
+}
+
 QString FormDataCsvWriter::take() {
     QString csv = headerTaken_ ? QString() : header();
     headerTaken_ = true;
-    qsizetype size = csv.size();
-    for (const QString& records : parts_) size += records.size();
-    csv.reserve(size);
-    for (const QString& records : parts_) csv += records;
+    appendParts(csv);
     parts_.clear();
     return csv;
 }
 
 QString FormDataCsvWriter::text() const {
     QString csv = header();
-    qsizetype size = csv.size();
-    for (const QString& records : parts_) size += records.size();
-    csv.reserve(size);
-    for (const QString& records : parts_) csv += records;
+    appendParts(csv);
     return csv;
 }
 

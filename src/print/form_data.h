@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -128,9 +129,10 @@ class FormDataCsvWriter {
 
   private:
     QString header() const;
+    void appendParts(QString& csv) const;
 
     std::vector<DataColumn> columns_;
-    QStringList parts_;  // each part's records
+    std::vector<std::u16string> parts_;  // each part's records
     qsizetype lastSize_ = 0;
     bool headerTaken_ = false;
 };
