@@ -4,6 +4,12 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace kvr {
 
 namespace {
@@ -44,9 +50,25 @@ bool NotARegularFile(const QString& path) {
 
 std::optional<TextReader> TextReader::open(const QString& path) {
     // A device or a pipe may never end: only regular files are read.
+#ifdef Q_OS_WIN
     if (!IsRegularFile(path)) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+#else
+    // What is opened is asked what it is, without a look at the path first; a
+    // pipe without a writer does not hold the opening.
+    if (path.isEmpty()) return std::nullopt;
+    const int handle =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (handle < 0) return std::nullopt;
+    struct stat info;
+    QFile file;
+    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return std::nullopt;
+    }
+#endif
     return fromBytes(file.readAll());
 }
 

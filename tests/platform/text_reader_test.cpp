@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "test_files.h"
 
 using namespace kvr;
@@ -65,6 +71,17 @@ TEST(TextReader, OpenFailsForMissingFilesFoldersAndDevices) {
 #ifdef Q_OS_UNIX
     // Read whole, /dev/zero never ends.
     EXPECT_FALSE(TextReader::open("/dev/zero"));
+    // A pipe nobody writes to is refused at once, not waited on.
+    const QString pipe = folder.path("pipe.prn");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_FALSE(TextReader::open(pipe));
+    // A link is followed: to a folder it is refused, to a report it is read.
+    const QString toFolder = folder.path("folder.prn");
+    ASSERT_TRUE(QFile::link(folder.folder(), toFolder));
+    EXPECT_FALSE(TextReader::open(toFolder));
+    const QString toReport = folder.path("report.prn");
+    ASSERT_TRUE(QFile::link(folder.write("two.prn", "one\ntwo\n"), toReport));
+    EXPECT_EQ(TextReader::open(toReport)->lineCount(), 2);
 #endif
     EXPECT_FALSE(TextReader::open(""));
     EXPECT_EQ(TextReader::open(folder.write("empty.prn", ""))->lineCount(), 0);
