@@ -105,7 +105,7 @@ class WholeFile::Device : public QIODevice {
     explicit Device(WholeFile& owner) : owner_(owner) { open(QIODevice::WriteOnly); }
     bool writePending() {
         const bool written = owner_.writeThrough(pending_);
-        pending_.clear();
+        pending_.resize(0);  // its room kept for the next block
         return written;
     }
 
