@@ -15,8 +15,8 @@ namespace {
 int scaleToFigures(double& value, int figures) {
     int power = 0;
     auto magnitude = [&] { return static_cast<int>(std::trunc(std::log10(value))); };
-    while (magnitude() != figures - 1) {
-        if (magnitude() > 1) {
+    for (int now = magnitude(); now != figures - 1; now = magnitude()) {
+        if (now > 1) {
             value *= 0.1;
             ++power;
         } else {
