@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace kvr {
@@ -29,6 +31,27 @@ QString decodeWindows1252(const QByteArray& bytes) {
     }
     return text;
 }
+
+#ifndef Q_OS_WIN
+constexpr qsizetype kMoreRoom = 16 * 1024;
+
+// Everything up to the end, which may come after the size the file had; a
+// failing read ends it with what was read.
+QByteArray readToEnd(int handle, qint64 size) {
+    // A byte more than the size, so that the read that finds the end needs no more room.
+    QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(done + kMoreRoom);
+        const ssize_t got = ::read(handle, bytes.data() + done, size_t(bytes.size() - done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += got;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+#endif
 
 }  // namespace
 
@@ -54,6 +77,7 @@ std::optional<TextReader> TextReader::open(const QString& path) {
     if (!IsRegularFile(path)) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return fromBytes(file.readAll());
 #else
     // What is opened is asked what it is, without a look at the path first; a
     // pipe without a writer does not hold the opening.
@@ -62,14 +86,14 @@ std::optional<TextReader> TextReader::open(const QString& path) {
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (handle < 0) return std::nullopt;
     struct stat info;
-    QFile file;
-    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) ||
-        !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(handle);
         return std::nullopt;
     }
+    const QByteArray bytes = readToEnd(handle, info.st_size);
+    ::close(handle);
+    return fromBytes(bytes);
 #endif
-    return fromBytes(file.readAll());
 }
 
 TextReader TextReader::fromBytes(const QByteArray& bytes) {
