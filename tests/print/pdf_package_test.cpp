@@ -38,6 +38,20 @@ void draw(PackageCanvas& canvas, const std::vector<Document>& documents) {
     }
 }
 
+// The package of the drawn file written to PATH; the writer's error, empty when it wrote.
+QString writePackage(const QString& drawn, const std::vector<PdfPart>& parts, const QString& title,
+                     const QString& path) {
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QString error;
+    if (!WritePdfPackage(drawn, parts, title, out, error))
+        return error.isEmpty() ? "failed" : error;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out.data()) != out.data().size())
+        return path + " could not be written";
+    return {};
+}
+
 }  // namespace
 
 // Documents drawn as one: each from a new page, in its own orientation,
@@ -69,16 +83,8 @@ TEST(PdfPackage, DocumentsDrawnAsOneKeepTheirPagesAndBookmarks) {
     ASSERT_TRUE(QFile::exists(streamed));
     for (const QString& from : {drawn, streamed}) {
         SCOPED_TRACE(from.toStdString());
-        QBuffer out;
-        out.open(QIODevice::WriteOnly);
-        QString error;
-        ASSERT_TRUE(WritePdfPackage(from, parts, "VOA Forms Package", out, error))
-            << error.toStdString();
         const QString package = dir.filePath("package.pdf");
-        QFile file(package);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(out.data());
-        file.close();
+        ASSERT_EQ(writePackage(from, parts, "VOA Forms Package", package).toStdString(), "");
 
         EXPECT_TRUE(ProgramOutput("qpdf", {"--check", package}).contains("No syntax or stream"));
         const QString text = ProgramOutput("pdftotext", {"-layout", package, "-"});
@@ -125,16 +131,10 @@ TEST(PdfPackage, BookmarksKeepEveryCharacterOfTheirNames) {
     pdf.reset();
     const QStringList names = {"ZRT(1)\\2)", QString::fromUtf8("Probe 5 \u00b5g \u2013 \u00e9")};
     const std::vector<PdfPart> parts = {{0, 1, "Form I", names[0]}, {1, 1, "Form I", names[1]}};
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    QString error;
-    ASSERT_TRUE(WritePdfPackage(drawn, parts, QString::fromUtf8("T\u00eate (SDG)"), out, error))
-        << error.toStdString();
     const QString package = dir.filePath("package.pdf");
-    QFile file(package);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(out.data());
-    file.close();
+    ASSERT_EQ(
+        writePackage(drawn, parts, QString::fromUtf8("T\u00eate (SDG)"), package).toStdString(),
+        "");
     const QJsonArray outline =
         QJsonDocument::fromJson(
             ProgramOutput("qpdf", {"--json", "--json-key=outlines", package}).toUtf8())["outlines"]
