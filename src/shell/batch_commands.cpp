@@ -51,7 +51,9 @@ bool OfferToSave(AppState& state, Ui& ui) {
     return SaveBeforeLeaving(state, ui, [&] { return SaveFilesClick(state, ui); });
 }
 
-bool RestoreBatch(AppState& state, const QString& path, Ui& ui) {
+namespace {
+
+bool restoreContents(AppState& state, const QString& path, Ui& ui) {
     std::optional<BatchContents> contents = ReadBatch(path, ui);
     if (!contents) return false;
     ClearDataFileSet(state);
@@ -59,6 +61,13 @@ bool RestoreBatch(AppState& state, const QString& path, Ui& ui) {
     state.batchDialogs = std::move(contents->dialogs);
     state.batchFolder = FolderOf(path);
     RestoreDialogLines(state, ui);
+    return true;
+}
+
+}  // namespace
+
+bool RestoreBatch(AppState& state, const QString& path, Ui& ui) {
+    if (!restoreContents(state, path, ui)) return false;
     MarkBatchSaved(state, path);
     return true;
 }
@@ -74,7 +83,10 @@ bool RestoreBatchToPrint(AppState& state, const QString& path, Ui& ui) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
     file.close();
-    if (!RestoreBatch(state, path, ui)) return false;
+    // A command without windows never asks whether to save: the batch's
+    // text as restored is not kept to compare with.
+    if (!restoreContents(state, path, ui)) return false;
+    state.batchPath = path;
     if (state.files.filesSpecified()) return true;
     ui.showMessage("Files Not Specified",
                    "Please use Data Files|Load Files menu selections\nto specify files.",
