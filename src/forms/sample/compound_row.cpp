@@ -27,21 +27,14 @@ int scaleToFigures(double& value, int figures) {
     return power;
 }
 
-// The line after its first count fields, each up to and including its ";"
-// (DropFields without a copy).
-QStringView dropFields(QStringView line, int count) {
-    for (int i = 0; i < count; ++i) {
-        const qsizetype cut = line.indexOf(u';');
-        if (cut < 0) break;
-        line = line.mid(cut + 1);
-    }
-    return line;
-}
-
-// Text up to the first ";" (FirstField without a copy).
-QStringView firstField(QStringView line) {
-    const qsizetype cut = line.indexOf(u';');
-    return cut < 0 ? line : line.left(cut);
+// The text up to the first ";", and the rest after it; without a ";" the
+// whole text, and the rest stays as it is.
+QStringView takeField(QStringView& rest) {
+    const qsizetype cut = rest.indexOf(u';');
+    if (cut < 0) return rest;
+    const QStringView field = rest.left(cut);
+    rest = rest.mid(cut + 1);
+    return field;
 }
 
 // The general form of whole x 10^power with ".0" when it has one figure fewer
@@ -49,7 +42,6 @@ QStringView firstField(QStringView line) {
 // ten from 0.1 to 10^8 is written straight from its digits, as FormatGeneral
 // writes it: the number, or its tenths.
 QString writtenRounded(double whole, int power, bool negative, int figures) {
-    QString result;
     if (power >= -1 && power <= 8 && whole >= 0 && whole < 1e6) {
         auto number = static_cast<qint64>(whole);
         int tenths = 0;
@@ -58,17 +50,23 @@ QString writtenRounded(double whole, int power, bool negative, int figures) {
             number /= 10;
         }
         for (int i = 0; i < power; ++i) number *= 10;
-        char text[32];
-        char* end = std::to_chars(std::begin(text), std::end(text), number).ptr;
+        // Sign, digits, tenths and ".0" made in one buffer: one string a value.
+        char text[40];
+        char* const digits = text + (negative ? 1 : 0);
+        text[0] = '-';
+        char* end = std::to_chars(digits, std::end(text) - 4, number).ptr;
         if (tenths != 0) {
             *end++ = '.';
             *end++ = char('0' + tenths);
         }
-        result = QString::fromLatin1(text, end - text);
-    } else {
-        result = FormatGeneral(power < 0 ? whole / std::pow(10.0, -power)
-                                         : whole * std::pow(10.0, power));
+        if (end - digits == figures - 1) {
+            *end++ = '.';
+            *end++ = '0';
+        }
+        return QString::fromLatin1(text, end - text);
     }
+    QString result =
+        FormatGeneral(power < 0 ? whole / std::pow(10.0, -power) : whole * std::pow(10.0, power));
     if (result.size() == figures - 1) result += u".0";
     if (negative) result.prepend(u'-');
     return result;
@@ -99,10 +97,11 @@ QString RoundConcentration(const QString& text, int figures) {
 
 CompoundRow ReadCompoundRow(QStringView line, int compoundIndex, const BlankMatch& blank) {
     CompoundRow row;
-    QStringView rest = dropFields(line, 1);
-    row.compoundName = firstField(rest).toString();
-    rest = dropFields(rest, 1);
-    QStringView concentration = firstField(rest);
+    // Fields: number; name; concentration; CRQL; units; qualifier; area; CAS number.
+    QStringView rest = line;
+    takeField(rest);
+    row.compoundName = takeField(rest).toString();
+    QStringView concentration = takeField(rest);
     const bool undetected = concentration.startsWith(u'U');
     if (undetected) {
         concentration = concentration.mid(1);
@@ -110,13 +109,20 @@ CompoundRow ReadCompoundRow(QStringView line, int compoundIndex, const BlankMatc
     }
     row.concentration = roundConcentration(concentration, 2);
     if (row.concentration.startsWith('U')) row.concentration.clear();
-    rest = dropFields(rest, 3);
     if (!undetected) {
-        row.qualifier = firstField(rest).toString();
+        takeField(rest);
+        takeField(rest);
+        const QStringView qualifier = takeField(rest);
         const auto& flags = blank.blankDetected;
         const bool inBlank = compoundIndex >= 0 && compoundIndex < static_cast<int>(flags.size()) &&
                              flags[compoundIndex];
-        if (!flags.empty() && blank.samplePosition != 0 && inBlank) row.qualifier += u'B';
+        if (!flags.empty() && blank.samplePosition != 0 && inBlank) {
+            row.qualifier.reserve(qualifier.size() + 1);
+            row.qualifier.append(qualifier);
+            row.qualifier.append(u'B');
+        } else {
+            row.qualifier = qualifier.toString();
+        }
     }
     row.casNumber = line.mid(line.lastIndexOf(u';') + 1).trimmed().toString();
     return row;

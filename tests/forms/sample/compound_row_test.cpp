@@ -56,6 +56,10 @@ TEST(ReadCompoundRow, QualifiersFromTheReportAndTheBlank) {
         {"2;Toluene;2.34;x;y;E;108-88-3", 7, blank, 2, {"108-88-3", "Toluene", "2.3", "E"}},
         {"3;Xylene;;x;y;X;1330-20-7", 2, blank, 1, {"1330-20-7", "Xylene", "", "XB"}},
         {"3;Xylene;n/a;x;y;;1330-20-7", 2, blank, 1, {"1330-20-7", "Xylene", "n/a", "B"}},
+        // Lines cut short: each field missing reads what is left of the line.
+        {"1;Benzene", 1, blank, 1, {"Benzene", "Benzene", "Benzene", "BenzeneB"}},
+        {"4;Ethane;U;1", 1, blank, 1, {"1", "Ethane", "", "U"}},
+        {"5;Propane;2.34;x", 1, none, 1, {"x", "Propane", "2.3", "x"}},
     };
     for (const Case& c : cases) {
         const CompoundRow row = ReadCompoundRow(c.line, c.index, {c.flags, c.position});
