@@ -21,6 +21,9 @@ class PrintTarget {
     // The form's table, computed just before its page is asked for: the CSV
     // export and the QC summary take it here.
     virtual void tableReady(FormData /*table*/) {}
+    // False for a target that only takes the table: its preparePage is
+    // always nullptr, so a form may hand it the rows it would print.
+    virtual bool printsPages() const { return true; }
 };
 
 // A target that prints nothing and keeps the form's table.
@@ -28,6 +31,7 @@ class TableTarget : public PrintTarget {
   public:
     Page* preparePage(Ui&) override { return nullptr; }
     void tableReady(FormData table) override { table_ = std::move(table); }
+    bool printsPages() const override { return false; }
     const std::optional<FormData>& table() const { return table_; }
     std::optional<FormData> takeTable() { return std::exchange(table_, std::nullopt); }
 

@@ -357,9 +357,12 @@ bool PrintHeaderForm(const Form1HeaderEntries& entries, const DataFileSet& files
         return page && printTic(*page, record, entries.currentSample, ui);
     }
     // The rows are read before the printer is asked for.
-    const auto rows = Form1Rows(record, entries.currentSample, files.blankDetected, ui);
+    auto rows = Form1Rows(record, entries.currentSample, files.blankDetected, ui);
     if (!rows) return false;
-    target.tableReady(Form1Data(record, entries.currentSample, *rows));
+    // A target that prints no pages is handed the rows themselves.
+    target.tableReady(target.printsPages()
+                          ? Form1Data(record, entries.currentSample, *rows)
+                          : Form1Data(record, entries.currentSample, std::move(*rows)));
     Page* page = target.preparePage(ui);
     return page && PrintForm1Rows(*page, record, *rows, ui);
 }

@@ -4,27 +4,50 @@
 
 namespace kvr {
 
-FormData Form1Data(const SampleRecord& record, int position, const std::vector<CompoundRow>& rows) {
+namespace {
+
+// A value of rows given to keep is moved into the table, one of rows only lent is copied.
+QString&& handed(QString& value) {
+    return std::move(value);
+}
+const QString& handed(const QString& value) {
+    return value;
+}
+
+template <typename Rows>
+FormData form1Data(const SampleRecord& record, int position, Rows& rows) {
     FormData data{"Form I", {}, {}, {}};
     for (const char* name : {"Sample No.", "CAS NO.", "COMPOUND", "CONCENTRATION", "Q"})
         data.addColumn(name);
     const QString sample = record.field(zrtSampleNo);
     data.rows.reserve(rows.size());
-    for (const CompoundRow& row : rows) {
+    for (auto& row : rows) {
         DataRow& out = data.rows.emplace_back();
         out.sample = sample;
         out.position = position;
-        out.cells.reserve(5);
-        for (const QString* value :
-             {&sample, &row.casNumber, &row.compoundName, &row.concentration, &row.qualifier})
-            out.cells.emplace_back(*value);
         // A compound line without its name prints as the report has it, and is named.
-        if (row.compoundName.trimmed().isEmpty())
+        if (QStringView(row.compoundName).trimmed().isEmpty())
             data.notChecked.push_back(
                 {sample, position, row.casNumber,
                  "a compound line without a name in " + NamePart(record.fileName)});
+        out.cells.reserve(5);
+        out.cells.emplace_back(sample);
+        out.cells.emplace_back(handed(row.casNumber));
+        out.cells.emplace_back(handed(row.compoundName));
+        out.cells.emplace_back(handed(row.concentration));
+        out.cells.emplace_back(handed(row.qualifier));
     }
     return data;
+}
+
+}  // namespace
+
+FormData Form1Data(const SampleRecord& record, int position, const std::vector<CompoundRow>& rows) {
+    return form1Data(record, position, rows);
+}
+
+FormData Form1Data(const SampleRecord& record, int position, std::vector<CompoundRow>&& rows) {
+    return form1Data(record, position, rows);
 }
 
 FormData Form1TicData(const SampleRecord& record, int position, const TicRows& rows) {

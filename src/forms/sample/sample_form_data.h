@@ -13,6 +13,8 @@ namespace kvr {
 
 // The sample forms' tables as printed, from the rows their printers lay out.
 FormData Form1Data(const SampleRecord& record, int position, const std::vector<CompoundRow>& rows);
+// The same, the rows' values moved into the table.
+FormData Form1Data(const SampleRecord& record, int position, std::vector<CompoundRow>&& rows);
 FormData Form1TicData(const SampleRecord& record, int position, const TicRows& rows);
 FormData Form2Data(const Form2Table& table);
 FormData Form4Data(const Form4Table& table);
