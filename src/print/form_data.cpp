@@ -82,8 +82,11 @@ void SortQcFlags(std::vector<QcFlag>& flags) {
 namespace {
 
 bool needsQuotes(QStringView field) {
-    for (const QChar c : field)
-        if (c == u',' || c == u'"' || c == u'\n' || c == u'\r') return true;
+    for (const QChar c : field) {
+        // Of the four, ',' comes last: most characters are past it.
+        const char16_t u = c.unicode();
+        if (u <= u',' && (u == u',' || u == u'"' || u == u'\n' || u == u'\r')) return true;
+    }
     return false;
 }
 
