@@ -98,6 +98,8 @@ FormData Form4Data(const Form4Table& table) {
     for (const char* name : {"No.", "Sample No.", "Lab Sample ID", "Lab File ID"})
         data.addColumn(name);
     data.addColumn("Time Analyzed", true);
+    const QString window = table.window.text();
+    const QString notChecked = WindowLimit(WindowCheck::NotChecked, table.window);
     for (const Form4SampleRow& row : table.rows)
         data.rows.push_back({row.zrtSampleNo,
                              row.number,
@@ -106,7 +108,8 @@ FormData Form4Data(const Form4Table& table) {
                               {row.zrtSampleNo},
                               {row.labSampleId},
                               {row.labFileId},
-                              {row.dateAnalyzed, row.flag, WindowLimit(row.check, table.window)}}});
+                              {row.dateAnalyzed, row.flag,
+                               row.check == WindowCheck::NotChecked ? notChecked : window}}});
     return data;
 }
 
