@@ -213,6 +213,15 @@ QString FormDataCsvWriter::take() {
     return csv;
 }
 
+QByteArray FormDataCsvWriter::takeUtf8() {
+    QByteArray bytes = headerTaken_ ? QByteArray() : header().toUtf8();
+    headerTaken_ = true;
+    for (const std::u16string& records : parts_)
+        bytes += QStringView(records.data(), qsizetype(records.size())).toUtf8();
+    parts_.clear();
+    return bytes;
+}
+
 QString FormDataCsvWriter::text() const {
     QString csv = header();
     appendParts(csv);

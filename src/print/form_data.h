@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -126,6 +127,8 @@ class FormDataCsvWriter {
     // what is taken is let go, so that a file written part by part holds
     // no more than one.
     QString take();
+    // The same as UTF-8.
+    QByteArray takeUtf8();
 
   private:
     QString header() const;

@@ -149,9 +149,9 @@ FileJobResult HandFormCsv(const FormRow& row, FreshState& fresh, const DataFileS
     bool first = true;
     const Runs result = tabulate(row, fresh, files, ui, [&](FormData&& part) {
         csv.add(part);
-        const QString records = csv.take();
+        const QByteArray records = csv.takeUtf8();
         if (std::exchange(first, false)) out.open();
-        if (!out.failed()) out.device().write(records.toUtf8());
+        if (!out.failed()) out.device().write(records);
     });
     if (!result.anyTable) {
         ui.showMessage(

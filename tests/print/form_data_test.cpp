@@ -58,4 +58,16 @@ TEST(FormDataParts, GiveWhatTheAppendedTableGives) {
               "Sample No.,Recovery,Recovery Flag,Recovery Limit\r\n"
               "ZRT101,130,*,80 - 120\r\nZRT101,90,,80 - 120\r\n"
               "ZRT102,\"7,5\", * ,1 - 5\r\nZRT102,,,\r\n");
+
+    // Taken as UTF-8 run by run: the same text, a value beyond ASCII included.
+    FormData third = runs[0];
+    third.rows = {{"ZRT103", 3, {}, {{"ZRT103 \u00b5g"}}}};
+    FormDataCsvWriter inParts;
+    QByteArray taken;
+    for (const FormData& run : {runs[0], runs[1], third}) {
+        inParts.add(run);
+        taken += inParts.takeUtf8();
+    }
+    writer.add(third);
+    EXPECT_EQ(taken, writer.text().toUtf8());
 }
