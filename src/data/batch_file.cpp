@@ -57,6 +57,7 @@ class BatchLines {
         if (in_.atEnd()) throw EndsEarly{};
         return in_.readLine();
     }
+    qsizetype left() const { return in_.lineCount() - in_.position(); }
 
   private:
     TextReader& in_;
@@ -189,6 +190,8 @@ BatchContents readContents(BatchLines& lines, BatchPaths& paths) {
     const int samples = readCount(lines);
     if (samples != 0) {
         set.sampleList.emplace();
+        // Room for as many records as the lines left can hold (three lines or more each).
+        set.sampleList->reserve(size_t(std::min<qsizetype>(samples, lines.left() / 3)));
         for (int i = 0; i < samples; ++i) set.sampleList->push_back(ReadBatchRecord(lines, paths));
     }
 

@@ -110,8 +110,10 @@ void SortQuantReports(DataFileSet& set) {
     // Records follow their entries only where each entry has one.
     if (set.sampleList && set.sampleList->size() == offset + order.size()) {
         auto& list = *set.sampleList;
-        std::vector<SampleRecord> records(std::make_move_iterator(list.begin()),
-                                          std::make_move_iterator(list.begin() + long(offset)));
+        std::vector<SampleRecord> records;
+        records.reserve(list.size());
+        records.insert(records.end(), std::make_move_iterator(list.begin()),
+                       std::make_move_iterator(list.begin() + long(offset)));
         for (const qsizetype k : order) records.push_back(std::move(list[offset + size_t(k)]));
         list = std::move(records);
     }
