@@ -162,7 +162,26 @@ double StrToFloat(const QString& text) {
     return *value;
 }
 
+namespace {
+
+// A sign and up to nine ASCII digits, which every int holds; nullopt for
+// anything else.
+std::optional<int> shortInteger(QStringView text) {
+    qsizetype at = !text.isEmpty() && (text[0] == u'+' || text[0] == u'-') ? 1 : 0;
+    const qsizetype digits = text.size() - at;
+    if (digits < 1 || digits > 9) return std::nullopt;
+    int value = 0;
+    for (; at < text.size(); ++at) {
+        if (!isDigit(text[at])) return std::nullopt;
+        value = value * 10 + (text[at].unicode() - u'0');
+    }
+    return text[0] == u'-' ? -value : value;
+}
+
+}  // namespace
+
 int StrToInt(const QString& text) {
+    if (const auto value = shortInteger(QStringView(text).trimmed())) return *value;
     static const QRegularExpression pattern(R"(^[+-]?\d+$)");
     const QString trimmed = text.trimmed();
     bool ok = false;

@@ -68,7 +68,10 @@ TEST(StrToFloat, ReadsTheNearestDouble) {
 TEST(StrToInt, ConvertsWholeNumbersOnly) {
     EXPECT_EQ(StrToInt(" 42 "), 42);
     EXPECT_EQ(StrToInt("-7"), -7);
-    for (const char* text : {"4.0", "x", "", "99999999999"})
+    EXPECT_EQ(StrToInt("+007"), 7);
+    EXPECT_EQ(StrToInt("2147483647"), 2147483647);
+    EXPECT_EQ(StrToInt("-2147483648"), -2147483647 - 1);
+    for (const char* text : {"4.0", "x", "", "99999999999", "-", "1 2", "+-1", "2147483648"})
         EXPECT_THROW(StrToInt(text), ConversionError) << text;
     try {
         StrToInt("x");
