@@ -10,11 +10,31 @@ namespace kvr {
 
 namespace {
 
+// trunc(log10(value)) for a positive value. Between 10^-6 and 10^9, a value
+// clearly between two powers of ten is placed by comparisons: the logarithm's
+// error of an ulp or two cannot carry it across a whole number there.
+int magnitudeOf(double value) {
+    static constexpr double kPowers[] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,
+                                         1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9};
+    static constexpr int kFirst = -6;
+    static constexpr double kMargin = 1e-12;
+    if (value > kPowers[0] && value < kPowers[std::size(kPowers) - 1]) {
+        size_t k = 0;
+        while (value >= kPowers[k + 1]) ++k;
+        // 10^p < value < 10^(p+1): log10 lies between p and p + 1.
+        if (value > kPowers[k] * (1 + kMargin) && value < kPowers[k + 1] * (1 - kMargin)) {
+            const int p = int(k) + kFirst;
+            return p >= 0 ? p : p + 1;
+        }
+    }
+    return static_cast<int>(std::trunc(std::log10(value)));
+}
+
 // Scales the value into [10^(figures-1), 10^figures) by powers of ten, but never
 // below one decimal place; returns the power of ten taken out.
 int scaleToFigures(double& value, int figures) {
     int power = 0;
-    auto magnitude = [&] { return static_cast<int>(std::trunc(std::log10(value))); };
+    auto magnitude = [&] { return magnitudeOf(value); };
     for (int now = magnitude(); now != figures - 1; now = magnitude()) {
         if (now > 1) {
             value *= 0.1;
@@ -30,11 +50,15 @@ int scaleToFigures(double& value, int figures) {
 // The text up to the first ";", and the rest after it; without a ";" the
 // whole text, and the rest stays as it is.
 QStringView takeField(QStringView& rest) {
-    const qsizetype cut = rest.indexOf(u';');
-    if (cut < 0) return rest;
-    const QStringView field = rest.left(cut);
-    rest = rest.mid(cut + 1);
-    return field;
+    // Fields are short: a plain loop finds the ";" sooner than a call.
+    const char16_t* const text = rest.utf16();
+    for (qsizetype cut = 0; cut < rest.size(); ++cut) {
+        if (text[cut] != u';') continue;
+        const QStringView field = rest.left(cut);
+        rest = rest.mid(cut + 1);
+        return field;
+    }
+    return rest;
 }
 
 // The general form of whole x 10^power with ".0" when it has one figure fewer
