@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <numeric>
 
 #include "data/paths_file.h"
 #include "platform/text_reader.h"
@@ -85,6 +87,7 @@ ExitStatus RunExportAll(const CommandCall& call) {
     const std::optional<QDir> folder = MadeOutDir(call);
     if (!folder) return ExitStatus::Refused;
     std::vector<FileJob> jobs;
+    std::vector<int> sizes;  // how much each job's file holds, roughly: its form's scope
     QStringList csvs;
     for (const FormRow& each : FormTable()) {
         // Form I-TIC of a batch without TICs has nothing to write.
@@ -96,12 +99,26 @@ ExitStatus RunExportAll(const CommandCall& call) {
             return HandFormCsv(each, fresh, state.files, csv, &syncer, jobUi);
         });
         csvs << csv;
+        sizes.push_back(each.scope == PrintScope::Batch                ? 0
+                        : each.scope == PrintScope::EachSampleWithTics ? 1
+                                                                       : 2);
     }
     // A thread of the syncer's syncs each CSV and puts it in place while the
-    // next form's is made. Every file written is named once it is placed; the
-    // status is 0 only when each is whole.
+    // next form's is made. The forms of the batch are made first and those
+    // of every sample last, so that only the largest file is still to be
+    // synced when the last is made. Every file written is named once it is
+    // placed, in the form table's order; the status is 0 only when each is
+    // whole.
+    std::vector<size_t> order(jobs.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return sizes[a] < sizes[b]; });
+    std::vector<FileJob> ordered;
+    for (const size_t k : order) ordered.push_back(std::move(jobs[k]));
     FileSyncer syncer(1);
-    std::vector<FileJobResult> results = RunFileJobs(jobs, state, 1, syncer);
+    std::vector<FileJobResult> made = RunFileJobs(ordered, state, 1, syncer);
+    std::vector<FileJobResult> results(made.size());
+    for (size_t i = 0; i < order.size(); ++i) results[order[i]] = std::move(made[i]);
     return TellFileJobs(results, csvs, call);
 }
 

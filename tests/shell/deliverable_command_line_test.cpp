@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -188,9 +189,14 @@ TEST(ExportCommandLine, WritesOneFormOrEveryForm) {
     const ProcessRun all =
         kvrforms({"export", "all", "--batch", batch, "--out-dir", folder.path("csv")});
     ASSERT_EQ(all.status, 0) << all.err.toStdString();
-    EXPECT_EQ(QDir(folder.path("csv")).entryList(QDir::Files),
-              QStringList({"form1.csv", "form1tic.csv", "form2.csv", "form4.csv", "form5.csv",
-                           "form6.csv", "form7.csv", "form8.csv"}));
+    const QStringList csvs = {"form1.csv", "form1tic.csv", "form2.csv", "form4.csv",
+                              "form5.csv", "form6.csv",    "form7.csv", "form8.csv"};
+    EXPECT_EQ(QDir(folder.path("csv")).entryList(QDir::Files), csvs);
+    // Named in the form table's order, whatever order they were made in.
+    QStringList named;
+    for (const QString& line : all.out.split('\n', Qt::SkipEmptyParts))
+        named << QFileInfo(line).fileName();
+    EXPECT_EQ(named, csvs);
 
     EXPECT_EQ(kvrforms({"export", "3", "--batch", batch, "--csv", folder.path("x.csv")}).status, 2);
     EXPECT_EQ(kvrforms({"export", "all", "--batch", batch, "--csv", folder.path("x.csv")}).status,
