@@ -1,12 +1,10 @@
 #include "platform/qt_ui.h"
 
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPushButton>
+
+#include "platform/system_printing.h"
 
 namespace kvr {
 
@@ -122,14 +120,7 @@ SaveFileResult QtUi::pickSaveFile(const SaveFileRequest& request) {
 }
 
 bool QtUi::runPrinterDialog(QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent_);
-    dialog.setWindowTitle("Select Printer");
-    // A choice of printer, not a print: Cancel keeps the printer and the print goes on.
-    for (auto* box : dialog.findChildren<QDialogButtonBox*>()) {
-        if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText("&OK");
-        if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel)) cancel->setText("&Cancel");
-    }
-    return dialog.exec() == QDialog::Accepted;
+    return Printing().runPrinterDialog(printer, parent_);
 }
 
 void QtUi::showHelp(int context) {

@@ -3,11 +3,10 @@
 #include <QPageSize>
 #include <QPaintEngine>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRawFont>
 #include <QtEndian>
 
+#include "platform/system_printing.h"
 #include "platform/whole_file.h"
 
 namespace kvr {
@@ -56,7 +55,7 @@ PainterCanvas::PainterCanvas(std::unique_ptr<QPagedPaintDevice> device, QPrinter
 
 PainterCanvas::~PainterCanvas() {
     if (painter_.isActive()) painter_.end();
-    if (toFile_) printer_->setOutputFileName(toFile_->target());
+    if (toFile_) Printing().setOutputFileName(*printer_, toFile_->target());
 }
 
 std::unique_ptr<PainterCanvas> PainterCanvas::pdf(const QString& fileName) {
@@ -70,22 +69,17 @@ std::unique_ptr<PainterCanvas> PainterCanvas::pdf(QIODevice* device) {
 }
 
 std::unique_ptr<PainterCanvas> PainterCanvas::printer(const QString& printerName) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrinter* p = printer.get();
-    p->setOutputFormat(QPrinter::NativeFormat);
-    p->setPrinterName(printerName);
-    // The forms are letter forms: the queue's own paper, else letter.
-    const QPageSize paper = QPrinterInfo::printerInfo(printerName).defaultPageSize();
-    p->setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::Letter));
+    QPrinter* p = nullptr;
+    auto printer = Printing().newPrinter(printerName, p);
     return std::unique_ptr<PainterCanvas>(new PainterCanvas(std::move(printer), p));
 }
 
 bool PainterCanvas::printerExists(const QString& printerName) {
-    return QPrinterInfo::availablePrinterNames().contains(printerName);
+    return Printing().printerNames().contains(printerName);
 }
 
 bool PainterCanvas::isValid() const {
-    return !printer_ || printer_->isValid();
+    return !printer_ || Printing().isValid(*printer_);
 }
 
 QString PainterCanvas::familyFor(const QString& fontName) {
@@ -113,17 +107,17 @@ bool PainterCanvas::beginDocument() {
     failure_.clear();
     toFile_.reset();
     if (printsToPdfFile()) {
-        toFile_ = std::make_unique<WholeFile>(printer_->outputFileName());
+        toFile_ = std::make_unique<WholeFile>(Printing().outputFileName(*printer_));
         if (!toFile_->open()) {
             failure_ = toFile_->failure();
             toFile_.reset();
             pageNumber_ = 0;
             return false;
         }
-        printer_->setOutputFileName(toFile_->temporaryPath());
+        Printing().setOutputFileName(*printer_, toFile_->temporaryPath());
     }
     if (!painter_.begin(device_.get())) {
-        if (toFile_) printer_->setOutputFileName(toFile_->target());
+        if (toFile_) Printing().setOutputFileName(*printer_, toFile_->target());
         toFile_.reset();
         pageNumber_ = 0;
         return false;
@@ -151,15 +145,15 @@ void PainterCanvas::endDocument() {
 // A print to a file of the printer's own PDF engine; a preview draws through
 // another engine and writes no file.
 bool PainterCanvas::printsToPdfFile() const {
-    return printer_ && printer_->outputFormat() == QPrinter::PdfFormat &&
-           !printer_->outputFileName().isEmpty() && printer_->paintEngine() &&
-           printer_->paintEngine()->type() == QPaintEngine::Pdf;
+    return printer_ && Printing().printsToFile(*printer_) &&
+           !Printing().outputFileName(*printer_).isEmpty() && device_->paintEngine() &&
+           device_->paintEngine()->type() == QPaintEngine::Pdf;
 }
 
 bool PainterCanvas::putFileInPlace(bool painted) {
     const std::unique_ptr<WholeFile> file = std::move(toFile_);
-    const QString written = printer_->outputFileName();
-    printer_->setOutputFileName(file->target());
+    const QString written = Printing().outputFileName(*printer_);
+    Printing().setOutputFileName(*printer_, file->target());
     if (!painted)
         file->fail("the document was not completed");
     else if (!pdfEndsWhole(written))

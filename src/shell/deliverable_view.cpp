@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
-#include <QPrinter>
 #include <QProgressDialog>
 
 #include "platform/help_key.h"
 #include "platform/scripted_ui.h"
+#include "platform/system_printing.h"
 #include "print/painter_canvas.h"
 #include "shell/form_export.h"
 #include "shell/package.h"
@@ -41,17 +41,18 @@ QcSummary quietSummary(const AppState& state) {
 bool outputPackage(const RecordedPackage& package, const AppState& state, PainterCanvas& canvas,
                    const PreviewPresenter& presenter, Ui& ui, QWidget* parent) {
     QPrinter& printer = *canvas.qprinter();
-    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    const bool toFile = Printing().printsToFile(printer);
     if (state.printPreview) {
         const PreviewPainter paint = [&](QPrinter*) { ReplayPackage(package, canvas); };
         const bool printed =
             presenter ? presenter(printer, paint) : ShowPrintPreviewDialog(printer, paint, parent);
         // Print to a file wrote the pages plainly; the file gets the bookmarks.
         if (printed && toFile)
-            return WriteRecordedPackagePdf(package, canvas, printer.outputFileName(), ui);
+            return WriteRecordedPackagePdf(package, canvas, Printing().outputFileName(printer), ui);
         return printed;
     }
-    if (toFile) return WriteRecordedPackagePdf(package, canvas, printer.outputFileName(), ui);
+    if (toFile)
+        return WriteRecordedPackagePdf(package, canvas, Printing().outputFileName(printer), ui);
     if (ReplayPackage(package, canvas)) return true;
     ui.showMessage("Print Error", "The print job could not be started.", MessageIcon::Error);
     return false;

@@ -1,10 +1,10 @@
 #include "shell/package.h"
 
 #include <QDir>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "platform/system_printing.h"
 #include "platform/whole_file.h"
 #include "print/package_canvas.h"
 #include "print/painter_canvas.h"
@@ -211,8 +211,8 @@ bool WriteRecordedPackagePdf(const RecordedPackage& package, PainterCanvas& prin
     QTemporaryDir folder;
     if (!printer.qprinter() || !madeFolder(folder, ui)) return false;
     QPrinter& qprinter = *printer.qprinter();
-    const QString chosen = qprinter.outputFileName();
-    qprinter.setOutputFileName(drawnFile(folder));
+    const QString chosen = Printing().outputFileName(qprinter);
+    Printing().setOutputFileName(qprinter, drawnFile(folder));
     PackageCanvas canvas(printer);
     std::vector<PdfPart> parts;
     bool drawn = true;
@@ -222,7 +222,7 @@ bool WriteRecordedPackagePdf(const RecordedPackage& package, PainterCanvas& prin
         if (drawn) parts.push_back(lastDocument(canvas, document.job));
     }
     canvas.finish();
-    qprinter.setOutputFileName(chosen);
+    Printing().setOutputFileName(qprinter, chosen);
     if (!drawn) {
         ui.showMessage("Print Error", "The print job could not be started.", MessageIcon::Error);
         return false;

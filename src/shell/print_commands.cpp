@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QThread>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "data/paths_file.h"
 #include "forms/sample/form1_printer.h"
 #include "platform/command_guard.h"
+#include "platform/system_printing.h"
 #include "platform/whole_file.h"
 #include "print/painter_canvas.h"
 #include "print/pdf_file.h"
@@ -79,10 +79,10 @@ bool PrintOutput::finish(bool printed, Ui& ui) {
     if (!printed) return false;
     if (printer_) {
         if (printer_->documentEnded()) return true;
-        ui.showMessage(
-            "Print Error",
-            "The print job on " + printer_->qprinter()->printerName() + " could not be completed.",
-            MessageIcon::Error);
+        ui.showMessage("Print Error",
+                       "The print job on " + Printing().printerName(*printer_->qprinter()) +
+                           " could not be completed.",
+                       MessageIcon::Error);
         return false;
     }
     if (pdf_->commit()) return true;

@@ -2,10 +2,10 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "platform/system_printing.h"
 
 namespace kvr {
 
@@ -42,8 +42,7 @@ bool ShowPrintPreviewDialog(QPrinter& printer, const PreviewPainter& paint, QWid
     QDialog dialog(parent);
     dialog.setObjectName("PrintPreviewDialog");
     dialog.setWindowTitle("Print Preview");
-    auto* preview = new QPrintPreviewWidget(&printer, &dialog);
-    QObject::connect(preview, &QPrintPreviewWidget::paintRequested, &dialog, paint);
+    QWidget* preview = Printing().newPreview(printer, paint, &dialog);
     auto* print = new QPushButton("&Print", &dialog);
     print->setObjectName("PrintButton");
     auto* close = new QPushButton("&Close", &dialog);
@@ -51,7 +50,7 @@ bool ShowPrintPreviewDialog(QPrinter& printer, const PreviewPainter& paint, QWid
     print->setDefault(true);
     // The pages go onto the printer (or file) already chosen: no second printer dialog.
     QObject::connect(print, &QPushButton::clicked, &dialog, [&dialog, preview] {
-        preview->print();
+        Printing().printPreview(preview);
         dialog.accept();
     });
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);

@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPageSize>
 
 #include "data/paths_file.h"
+#include "platform/system_printing.h"
 #include "shell/desktop_settings.h"
 
 namespace kvr {
@@ -13,7 +13,7 @@ namespace kvr {
 namespace {
 
 bool printsToFile(const QPrinter& printer) {
-    return printer.outputFormat() == QPrinter::PdfFormat;
+    return Printing().printsToFile(printer);
 }
 
 }  // namespace
@@ -25,10 +25,10 @@ PrinterChoice::~PrinterChoice() = default;
 QPrinter& PrinterChoice::printer() {
     // Opened when first needed: the first window does not wait for the printing system.
     if (!canvas_) {
-        canvas_ = PainterCanvas::printer(QPrinterInfo::defaultPrinterName());
+        canvas_ = PainterCanvas::printer(Printing().defaultPrinterName());
         // Without a printer of the system Qt prints to a file, on the locale's paper.
         if (printsToFile(*canvas_->qprinter()))
-            canvas_->qprinter()->setPageSize(QPageSize(QPageSize::Letter));
+            Printing().setPageSize(*canvas_->qprinter(), QPageSize(QPageSize::Letter));
         canvas_->setDocumentEndedCall([this] {
             if (const auto document = takeReadied()) announcePrinted(*document);
         });
@@ -43,7 +43,7 @@ PainterCanvas& PrinterChoice::canvas() {
 }
 
 int PrinterChoice::currentPrinterIndex() {
-    return static_cast<int>(QPrinterInfo::availablePrinterNames().indexOf(printer().printerName()));
+    return static_cast<int>(Printing().printerNames().indexOf(Printing().printerName(printer())));
 }
 
 void PrinterChoice::getPrinter(Ui& ui) {
@@ -94,7 +94,7 @@ bool PrinterChoice::pickOutputFile(Ui& ui, const PrintedDocument& document) {
     request.fileName = document.fileName;
     const SaveFileResult pick = ui.pickSaveFile(request);
     if (!pick.accepted) return false;
-    chosen.setOutputFileName(pick.file);
+    Printing().setOutputFileName(chosen, pick.file);
     settings.pdfFolder = QFileInfo(pick.file).absolutePath();
     WriteDesktopSettings(settingsFolder, settings);
     return true;
@@ -103,8 +103,9 @@ bool PrinterChoice::pickOutputFile(Ui& ui, const PrintedDocument& document) {
 QString PrintedMessage(const PrintedDocument& document, const QPrinter& printer) {
     const QString title = document.title.isEmpty() ? QString("The document") : document.title;
     if (printsToFile(printer))
-        return title + " printed to " + QDir::toNativeSeparators(printer.outputFileName());
-    return title + " sent to " + printer.printerName();
+        return title + " printed to " +
+               QDir::toNativeSeparators(Printing().outputFileName(printer));
+    return title + " sent to " + Printing().printerName(printer);
 }
 
 }  // namespace kvr
