@@ -34,6 +34,12 @@ env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" \
   "$prefix/bin/kvrforms" print package --batch "$batch" --pdf package.pdf >/dev/null 2>"$work/err" ||
   fail "print package: $(cat "$work/err")"
 [ -s package.pdf ] || fail "package.pdf is empty"
+# So is the printing: a printer is looked for among the system's.
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" \
+  "$prefix/bin/kvrforms" print 2 --batch "$batch" --printer "No Such Printer" >/dev/null \
+  2>"$work/err" && fail "print 2 to a printer that does not exist succeeded"
+grep -q "There is no printer named No Such Printer" "$work/err" ||
+  fail "print 2 --printer: $(cat "$work/err")"
 
 # Nothing of the run is written into the installed folders.
 [ "$(ls "$prefix/bin")" = kvrforms ] || fail "written beside the program: $(ls "$prefix/bin")"
