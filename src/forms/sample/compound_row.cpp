@@ -1,5 +1,6 @@
 #include "forms/sample/compound_row.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -119,7 +120,18 @@ QString RoundConcentration(const QString& text, int figures) {
     return roundConcentration(text, figures);
 }
 
-CompoundRow ReadCompoundRow(QStringView line, int compoundIndex, const BlankMatch& blank) {
+QString RoundedConcentrations::rounded(QStringView text) {
+    for (size_t i = 0; i < count_; ++i)
+        if (seen_[i].text == text) return seen_[i].rounded;
+    QString result = roundConcentration(text, 2);
+    seen_[next_] = {text, result};
+    next_ = (next_ + 1) % kKept;
+    count_ = std::max(count_, next_ == 0 ? kKept : next_);
+    return result;
+}
+
+CompoundRow ReadCompoundRow(QStringView line, int compoundIndex, const BlankMatch& blank,
+                            RoundedConcentrations* rounded) {
     CompoundRow row;
     // Fields: number; name; concentration; CRQL; units; qualifier; area; CAS number.
     QStringView rest = line;
@@ -131,7 +143,8 @@ CompoundRow ReadCompoundRow(QStringView line, int compoundIndex, const BlankMatc
         concentration = concentration.mid(1);
         row.qualifier = QStringLiteral("U");
     }
-    row.concentration = roundConcentration(concentration, 2);
+    row.concentration =
+        rounded ? rounded->rounded(concentration) : roundConcentration(concentration, 2);
     if (row.concentration.startsWith('U')) row.concentration.clear();
     if (!undetected) {
         takeField(rest);

@@ -26,7 +26,28 @@ struct BlankMatch {
     int samplePosition;
 };
 
-CompoundRow ReadCompoundRow(QStringView line, int compoundIndex, const BlankMatch& blank);
+// The concentrations of one report's compound lines as rounded, kept for the
+// lines that follow: most of a report's are the same few reporting limits.
+// It keeps the texts it is given as views: they must outlive it.
+class RoundedConcentrations {
+  public:
+    // RoundConcentration(text, 2).
+    QString rounded(QStringView text);
+
+  private:
+    struct Seen {
+        QStringView text;
+        QString rounded;
+    };
+    static constexpr size_t kKept = 8;
+    Seen seen_[kKept];
+    size_t count_ = 0;
+    size_t next_ = 0;  // the one to be replaced
+};
+
+// `rounded`: the report's concentrations rounded so far, or nullptr.
+CompoundRow ReadCompoundRow(QStringView line, int compoundIndex, const BlankMatch& blank,
+                            RoundedConcentrations* rounded = nullptr);
 inline CompoundRow ReadCompoundRow(const QString& line, int compoundIndex,
                                    const BlankMatch& blank) {
     return ReadCompoundRow(QStringView(line), compoundIndex, blank);

@@ -1,5 +1,7 @@
 #include "forms/sample/form1_printer.h"
 
+#include <algorithm>
+
 #include "data/quant_report.h"
 #include "forms/date_box.h"
 #include "forms/laboratory_fields.h"
@@ -174,12 +176,14 @@ std::optional<std::vector<CompoundRow>> Form1Rows(const SampleRecord& record, in
     std::vector<CompoundRow> rows;
     if (!SkipToCompoundTable(*report)) return rows;
     const BlankMatch blank{blankDetected, samplePosition};
+    rows.reserve(size_t(std::max(record.compoundCount, 0)));
+    RoundedConcentrations rounded;  // of the report's lines, which outlive it
     // A report that holds fewer compound lines than when it was loaded ends at its first empty
     // line.
     for (int index = 0; index < record.compoundCount; ++index) {
         const QStringView line = report->readLineView();
         if (line.trimmed().isEmpty()) break;
-        rows.push_back(ReadCompoundRow(line, index, blank));
+        rows.push_back(ReadCompoundRow(line, index, blank, &rounded));
     }
     return rows;
 }

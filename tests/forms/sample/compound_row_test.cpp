@@ -87,6 +87,23 @@ TEST(ReadCompoundRow, QualifiersFromTheReportAndTheBlank) {
     }
 }
 
+TEST(ReadCompoundRow, ConcentrationsKeptForTheLinesThatFollowReadTheSame) {
+    const char* const values[] = {"U1.00", "0.50", "U0.50", "2.34",  "153.4",  "abc",  "",
+                                  "U",     "1e6",  "0.06",  "99.96", "U10.00", "-0.25"};
+    const std::vector<char> blank = {0, 1, 1};
+    std::vector<QString> lines;  // outlive the concentrations kept of them
+    for (int i = 0; i < 60; ++i)
+        lines.push_back(QString("%1;C%1;%2;x;y;J;1-%1").arg(i).arg(values[i * 7 % 13]));
+    RoundedConcentrations rounded;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const CompoundRow plain = ReadCompoundRow(lines[i], int(i % 3), {blank, 1});
+        const CompoundRow kept =
+            ReadCompoundRow(QStringView(lines[i]), int(i % 3), {blank, 1}, &rounded);
+        EXPECT_EQ(kept.concentration, plain.concentration) << lines[i].toStdString();
+        EXPECT_EQ(kept.qualifier, plain.qualifier) << lines[i].toStdString();
+    }
+}
+
 TEST(Form1Data, ACompoundLineWithoutItsNameIsPrintedAndNamed) {
     SampleRecord record;
     record.fileName = "/data/zrt102.prn";
