@@ -5,6 +5,7 @@
 #include <exception>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "print/pdf_package.h"
@@ -270,32 +271,60 @@ std::vector<QPDFObjGen> pagesOfOneNode(Handle tree) {
     return pages;
 }
 
-// The drawn file as it is, then an update of it: the catalog with the
-// outline, the page tree without the pages of no part, the outline items and
-// the document information, and their cross-reference table. qpdf reads no
-// more of the drawn file than its catalog and page tree, so that memory stays
-// flat whatever the size of the package. False when the drawn file is not
-// one an update can be added to.
-bool updated(QPDF& pdf, QFile& drawn, qint64 xref, const std::vector<PdfPart>& parts,
-             const QString& documentTitle, QIODevice& out, QString& error) {
-    if (xref <= 0 || pdf.anyWarnings()) return false;
+// What the update needs of the drawn file: its last cross-reference table,
+// its trailer, its catalog and its page tree with the pages' objects, each
+// dictionary's entries as PDF text.
+struct DrawnFile {
+    qint64 xref = 0;
+    int size = 0;  // the trailer's /Size: the first object of the update
+    std::string trailer;
+    QPDFObjGen root;
+    std::string rootEntries;
+    QPDFObjGen tree;
+    std::string treeEntries;
+    std::vector<QPDFObjGen> pages;
+};
+
+// The drawn file as qpdf reads its catalog and page tree, no more of it, so
+// that memory stays flat whatever the size of the package. Nothing when an
+// update cannot be added to it.
+std::optional<DrawnFile> readForUpdate(QPDF& pdf, qint64 xref) {
+    if (xref <= 0 || pdf.anyWarnings()) return std::nullopt;
     Handle trailer = pdf.getTrailer();
     Handle root = pdf.getRoot();
     Handle tree = root.getKey("/Pages");
-    const std::vector<QPDFObjGen> pages = pagesOfOneNode(tree);
-    if (pages.empty() || !trailer.getKey("/Size").isInteger() || !root.isIndirect() ||
+    DrawnFile drawn;
+    drawn.pages = pagesOfOneNode(tree);
+    if (drawn.pages.empty() || !trailer.getKey("/Size").isInteger() || !root.isIndirect() ||
         pdf.anyWarnings())
-        return false;
+        return std::nullopt;
+    drawn.xref = xref;
+    drawn.size = trailer.getKey("/Size").getIntValueAsInt();
+    drawn.trailer = entriesBut(trailer, {"/Size", "/Prev", "/Info", "/XRefStm"});
+    drawn.root = root.getObjGen();
+    drawn.rootEntries = entriesBut(root, {"/Outlines", "/PageMode"});
+    drawn.tree = tree.getObjGen();
+    drawn.treeEntries = entriesBut(tree, {"/Kids", "/Count"});
+    return drawn;
+}
 
-    int nextObject = trailer.getKey("/Size").getIntValueAsInt();
+// The drawn file as it is, then an update of it: the catalog with the
+// outline, the page tree without the pages of no part, the outline items and
+// the document information, and their cross-reference table. Made once qpdf
+// has let go of the drawn file. False with the reason when the drawn file
+// is not read or the output not written.
+bool writeUpdate(const DrawnFile& drawn, QFile& file, const std::vector<PdfPart>& parts,
+                 const QString& documentTitle, QIODevice& out, QString& error) {
+    const std::vector<QPDFObjGen>& pages = drawn.pages;
+    int nextObject = drawn.size;
     Objects objects;
     const int outline = nextObject++;
     addOutline(pages, parts, nextObject, objects, outline);
     const int info = nextObject++;
     objects[QPDFObjGen(info, 0)] = "<< /Title " + title(documentTitle).unparse() + " /Producer " +
                                    title("KVR Forms").unparse() + " >>";
-    objects[root.getObjGen()] = "<< " + entriesBut(root, {"/Outlines", "/PageMode"}) +
-                                "/Outlines " + reference(outline) + " /PageMode /UseOutlines >>";
+    objects[drawn.root] = "<< " + drawn.rootEntries + "/Outlines " + reference(outline) +
+                          " /PageMode /UseOutlines >>";
     std::vector<bool> kept(pages.size(), false);
     for (const PdfPart& part : parts)
         for (int p = part.firstPage; p < part.firstPage + part.pages && p < int(pages.size()); ++p)
@@ -308,21 +337,21 @@ bool updated(QPDF& pdf, QFile& drawn, qint64 xref, const std::vector<PdfPart>& p
             kids += reference(pages[p]) + " ";
             ++count;
         }
-        objects[tree.getObjGen()] = "<< " + entriesBut(tree, {"/Kids", "/Count"}) + "/Kids [ " +
-                                    kids + "] /Count " + std::to_string(count) + " >>";
+        objects[drawn.tree] = "<< " + drawn.treeEntries + "/Kids [ " + kids + "] /Count " +
+                              std::to_string(count) + " >>";
     }
 
     CountedOutput output(out);
-    if (!drawn.seek(0)) {
-        error = drawn.errorString();
-        return true;
+    if (!file.seek(0)) {
+        error = file.errorString();
+        return false;
     }
     char last = '\n';
-    while (!drawn.atEnd()) {
-        const QByteArray block = drawn.read(64 * 1024);
+    while (!file.atEnd()) {
+        const QByteArray block = file.read(64 * 1024);
         if (block.isEmpty()) {
-            error = drawn.errorString();
-            return true;
+            error = file.errorString();
+            return false;
         }
         last = block.back();
         output.write(block);
@@ -353,9 +382,9 @@ bool updated(QPDF& pdf, QFile& drawn, qint64 xref, const std::vector<PdfPart>& p
         }
         run = std::next(end);
     }
-    text += "trailer\n<< " + entriesBut(trailer, {"/Size", "/Prev", "/Info", "/XRefStm"}) +
-            "/Size " + std::to_string(nextObject) + " /Info " + reference(info) + " /Prev " +
-            std::to_string(xref) + " >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
+    text += "trailer\n<< " + drawn.trailer + "/Size " + std::to_string(nextObject) + " /Info " +
+            reference(info) + " /Prev " + std::to_string(drawn.xref) + " >>\nstartxref\n" +
+            std::to_string(table) + "\n%%EOF\n";
     output.write(text);
     return true;
 }
@@ -374,11 +403,17 @@ bool kvr_write_pdf_package(const QString& drawn, const std::vector<kvr::PdfPart>
             return false;
         }
         const qint64 xref = lastXrefTable(file);
-        QPDF pdf;
-        pdf.processFile(drawn.toLocal8Bit().constData());
-        if (updated(pdf, file, xref, parts, documentTitle, out, error)) return error.isEmpty();
-        rewrite(pdf, parts, documentTitle, out);
-        return true;
+        std::optional<DrawnFile> forUpdate;
+        {
+            QPDF pdf;
+            pdf.processFile(drawn.toLocal8Bit().constData());
+            forUpdate = readForUpdate(pdf, xref);
+            if (!forUpdate) {
+                rewrite(pdf, parts, documentTitle, out);
+                return true;
+            }
+        }
+        return writeUpdate(*forUpdate, file, parts, documentTitle, out, error);
     } catch (const std::exception& e) {
         error = QString::fromLocal8Bit(e.what());
         return false;
