@@ -1,5 +1,7 @@
 #include "print/pdf_package.h"
 
+#include "platform/freed_memory.h"
+
 #ifdef KVR_PACKAGE_WRITER_MODULE
 #include <QCoreApplication>
 #include <QDir>
@@ -48,6 +50,9 @@ const LoadedWriter& writer() {
 
 bool WritePdfPackage(const QString& drawn, const std::vector<PdfPart>& parts, const QString& title,
                      QIODevice& out, QString& error) {
+    // What the drawing has freed is given back before qpdf and its libraries
+    // load, so that the writer's peak is what is in use plus its own.
+    ReturnFreedMemory();
 #ifdef KVR_PACKAGE_WRITER_MODULE
     const LoadedWriter& loaded = writer();
     if (!loaded.write) {
