@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -249,7 +250,7 @@ void WholeFile::discard() {
 }
 
 FileSyncer::FileSyncer(int threads) {
-    for (int k = 0; k < threads; ++k) threads_.emplace_back([this] { run(); });
+    for (int k = 0; k < threads; ++k) threads_.push_back(StartQtThread([this] { run(); }));
 }
 
 FileSyncer::~FileSyncer() {
@@ -258,7 +259,7 @@ FileSyncer::~FileSyncer() {
         stopping_ = true;
     }
     wake_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    for (const auto& thread : threads_) thread->wait();
     placeWaiting();
 }
 
@@ -323,6 +324,12 @@ void FileSyncer::place(std::vector<Handed>& batch) {
                 reasons[i] = reason;
     }
     for (size_t i = 0; i < batch.size(); ++i) batch[i].placed.set_value(reasons[i]);
+}
+
+std::unique_ptr<QThread> StartQtThread(std::function<void()> work) {
+    std::unique_ptr<QThread> thread(QThread::create(std::move(work)));
+    thread->start();
+    return thread;
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason) {

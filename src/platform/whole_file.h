@@ -5,11 +5,13 @@
 #include <QString>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
+
+class QThread;
 
 namespace kvr {
 
@@ -97,7 +99,8 @@ class WholeFile {
 // Each thread takes what has queued up as one batch: its files are synced,
 // renamed, and then their folders synced once, so that the renames are on
 // the disk too before any file of the batch is told as placed. With no
-// threads, files wait until placeWaiting() or placed() is called.
+// threads, files wait until placeWaiting() or placed() is called. The
+// threads are Qt's own (see StartQtThread).
 class FileSyncer {
   public:
     explicit FileSyncer(int threads);
@@ -126,8 +129,16 @@ class FileSyncer {
     std::condition_variable wake_;
     std::deque<Handed> queue_;
     bool stopping_ = false;
-    std::vector<std::thread> threads_;
+    std::vector<std::unique_ptr<QThread>> threads_;
 };
+
+// A thread that uses Qt objects, started on `work`; wait() joins it. Qt's
+// own thread, not a std::thread: Qt adopts a thread it did not start, and
+// on Windows a thread of Qt's then watches it and tears down what Qt kept
+// for it after it has ended, while the program may be exiting already (the
+// program crashed at its exit under Wine now and then). A thread of Qt's
+// own tears that down itself before wait() returns.
+std::unique_ptr<QThread> StartQtThread(std::function<void()> work);
 
 // The bytes written whole to the path; false with the reason.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason);

@@ -1,9 +1,9 @@
 #include "shell/file_jobs.h"
 
 #include <QTextStream>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 #include "platform/scripted_ui.h"
 
@@ -47,11 +47,11 @@ std::vector<FileJobResult> RunFileJobs(const std::vector<FileJob>& jobs, const A
             if (workers > 1) syncer.placeWaiting();
         }
     };
-    std::vector<std::thread> threads;
+    std::vector<std::unique_ptr<QThread>> threads;
     const size_t count = std::min(jobs.size(), size_t(std::max(workers, 1)));
-    for (size_t k = 1; k < count; ++k) threads.emplace_back(work);
+    for (size_t k = 1; k < count; ++k) threads.push_back(StartQtThread(work));
     work();
-    for (std::thread& thread : threads) thread.join();
+    for (const auto& thread : threads) thread->wait();
     return results;
 }
 
