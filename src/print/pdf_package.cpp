@@ -3,9 +3,7 @@
 #include "platform/freed_memory.h"
 
 #ifdef KVR_PACKAGE_WRITER_MODULE
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "platform/program_module.h"
 #endif
 
 namespace kvr {
@@ -21,21 +19,12 @@ struct LoadedWriter {
     QString error;
 };
 
-// The module is looked for where the install puts it, then beside the program
-// (the build folder). Loaded once, and never unloaded.
 LoadedWriter loadWriter() {
-    const QDir program(QCoreApplication::applicationDirPath());
     QString error;
-    for (const char* path : {KVR_PACKAGE_WRITER_FROM_PROGRAM, KVR_PACKAGE_WRITER_MODULE}) {
-        QLibrary module(program.filePath(path));
-        if (!module.load()) {
-            if (error.isEmpty()) error = module.errorString();
-            continue;
-        }
-        if (auto write = reinterpret_cast<Writer>(module.resolve("kvr_write_pdf_package")))
-            return {write, {}};
-        error = module.errorString();
-    }
+    const auto write = reinterpret_cast<Writer>(LoadModuleEntry(KVR_PACKAGE_WRITER_FROM_PROGRAM,
+                                                                KVR_PACKAGE_WRITER_MODULE,
+                                                                "kvr_write_pdf_package", error));
+    if (write) return {write, {}};
     return {nullptr, "the package writer could not be loaded (" + error + ")"};
 }
 
