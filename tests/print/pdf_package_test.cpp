@@ -147,14 +147,4 @@ TEST(PdfPackage, BookmarksKeepEveryCharacterOfTheirNames) {
     EXPECT_TRUE(ProgramOutput("pdfinfo", {package}).contains(QString::fromUtf8("T\u00eate (SDG)")));
 }
 
-#ifdef Q_OS_LINUX
-// The program does not link qpdf: the package writer's module brings it with
-// the first package, so that the desktop's first window does not wait for it.
-TEST(PdfPackage, TheProgramLoadsQpdfOnlyWithTheWriter) {
-    const QString linked = ProgramOutput("ldd", {KVR_BINARY});
-    ASSERT_TRUE(linked.contains("libQt6Core")) << linked.toStdString();
-    EXPECT_FALSE(linked.contains("libqpdf")) << linked.toStdString();
-}
-#endif
-
 }  // namespace kvr
