@@ -1,9 +1,10 @@
 // A batch file with the reports it names, all fuzzed: the batch is restored
-// and every form's rows are computed as printing, check and export compute
-// them. For any input the rows must hold: every flagged cell names what it
-// flags and the limit it was checked against, every compound row names its
-// compound, the CSV reads back to the same cells, and a second computation
-// of a form gives the same rows.
+// as the commands without windows restore it, and every form's rows are
+// computed as printing, check and export compute them. For any input the
+// rows must hold: every flagged cell names what it flags and the limit it
+// was checked against, every compound row names its compound, the CSV reads
+// back to the same cells, and a second computation of a form gives the same
+// rows.
 //
 // The input is a file set: the batch file's text, then each further file as
 // a line "@@ NAME" followed by its text. The files are written into the
@@ -47,6 +48,16 @@ QString fileName(const QByteArray& line) {
     return name.left(40);
 }
 
+// Adds the bytes from..to of the input to a file's text; a text of one piece
+// is not copied, as the input outlives its files.
+void addText(QByteArray& text, const QByteArray& input, qsizetype from, qsizetype to) {
+    const QByteArray piece = QByteArray::fromRawData(input.constData() + from, to - from);
+    if (text.isEmpty())
+        text = piece;
+    else
+        text += piece;
+}
+
 // The input's files: each "@@ NAME" line starts one, and a line of no usable
 // name leaves the text going on in the file before.
 std::vector<InputFile> splitFileSet(const QByteArray& input) {
@@ -55,15 +66,15 @@ std::vector<InputFile> splitFileSet(const QByteArray& input) {
     for (qsizetype at = 0; at < input.size();) {
         qsizetype end = input.indexOf('\n', at);
         end = end < 0 ? input.size() : end + 1;
-        if (input.mid(at, 3) == "@@ ") {
-            files.back().text += input.mid(textStart, at - textStart);
+        if (QByteArrayView(input).sliced(at).startsWith("@@ ")) {
+            addText(files.back().text, input, textStart, at);
             const QString name = fileName(input.mid(at + 3, end - at - 3));
             if (!name.isEmpty() && name != "batch.kvf") files.push_back({name, {}});
             textStart = end;
         }
         at = end;
     }
-    files.back().text += input.mid(textStart);
+    addText(files.back().text, input, textStart, input.size());
     return files;
 }
 
@@ -214,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ScriptedUi ui;
     AppState state(fuzz::Folder());
-    if (!RestoreBatch(state, fuzz::Folder() + "batch.kvf", ui)) return 0;
+    if (!RestoreBatchToPrint(state, fuzz::Folder() + "batch.kvf", ui)) return 0;
     std::vector<std::pair<size_t, std::optional<Tabulated>>> tables;
     for (size_t i = 0; i < FormTable().size(); ++i)
         if (auto tabulated = tabulate(i, state)) tables.emplace_back(i, std::move(tabulated));

@@ -1,13 +1,18 @@
 #include "fuzz_support.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,11 +27,19 @@ const QString& Folder() {
     return path;
 }
 
+// Written with the system's calls: a harness writes a file or more per input,
+// and QFile's own work would be a good part of a small input's time.
 QString WriteFile(const QString& name, const QByteArray& bytes) {
     const QString path = Folder() + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        Fail("the input could be written", path + ": " + file.errorString());
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    qsizetype done = 0;
+    while (fd >= 0 && done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno != EINTR) break;
+        if (wrote > 0) done += wrote;
+    }
+    if (fd < 0 || done < bytes.size() || ::close(fd) != 0)
+        Fail("the input could be written", path + ": " + std::strerror(errno));
     return path;
 }
 
