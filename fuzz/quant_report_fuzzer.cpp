@@ -76,8 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // A concentration that rounds past the largest number ends the print.
             continue;
         }
-        if (row.qualifier != alone.qualifier)
-            KVR_FUZZ_CHECK(flags[size_t(i)] && row.qualifier == alone.qualifier + "B", line);
+        if (row.qualifier != alone.qualifier) {
+            const bool addedB = row.qualifier.size() == alone.qualifier.size() + 1 &&
+                                row.qualifier.startsWith(alone.qualifier) &&
+                                row.qualifier.endsWith(u'B');
+            KVR_FUZZ_CHECK(flags[size_t(i)] && addedB, line);
+        }
         if (converts(row.concentration) || row.concentration.isEmpty()) continue;
         // A concentration that was a number is printed as one.
         // Field 3 as the form takes it: untrimmed, a leading "U" removed.

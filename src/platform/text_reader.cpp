@@ -101,6 +101,8 @@ TextReader TextReader::fromBytes(const QByteArray& bytes) {
     reader.text_ = DecodeReportText(bytes);
     const QString& text = reader.text_;
     // A final line end does not start another line; an empty text has none.
+    // Decoding keeps every line end, so the bytes tell how many lines start.
+    reader.starts_.reserve(size_t(bytes.count('\n')) + 1);
     if (!text.isEmpty()) reader.starts_.push_back(0);
     for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1))
         if (at + 1 < text.size()) reader.starts_.push_back(at + 1);
