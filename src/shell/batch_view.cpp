@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +26,23 @@ QTreeWidget* makeList(const QStringList& columns, QWidget* parent) {
     list->header()->setStretchLastSection(true);
     return list;
 }
+
+// Sizes a row to its text wrapped at the column's width, which the tree view
+// does not give its delegate when it asks for a row's height.
+class ColumnWrapDelegate : public QStyledItemDelegate {
+  public:
+    explicit ColumnWrapDelegate(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem wrapped(option);
+        // Only the width counts; a rect of no height would count as none.
+        wrapped.rect = QRect(0, 0, view_->columnWidth(index.column()), 1);
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+  private:
+    QTreeView* view_;
+};
 
 QWidget* titled(const QString& title, QWidget* list, QWidget* parent) {
     auto* box = new QWidget(parent);
@@ -66,6 +84,12 @@ TBatchView::TBatchView(QWidget* parent) : QWidget(parent) {
     forms_->setUniformRowHeights(false);
     forms_->setWordWrap(true);
     forms_->setTextElideMode(Qt::ElideNone);
+    forms_->setItemDelegate(new ColumnWrapDelegate(forms_));
+    // The list keeps each row's height from its last layout: as its width
+    // changes, the rows are laid out again, so that they wrap to it.
+    connect(
+        forms_->header(), &QHeaderView::sectionResized, forms_, [this] { forms_->doItemsLayout(); },
+        Qt::QueuedConnection);
 
     auto* left = new QSplitter(Qt::Vertical, this);
     left->addWidget(titled("Samples", samples_, left));

@@ -284,3 +284,26 @@ TEST(Desktop, EveryDialogButtonHasItsOwnMnemonic) {
         }
     }
 }
+
+// A form's second line wraps to the width the list has now, not the width it
+// had when the rows were first laid out.
+TEST(Desktop, TheFormsListWrapsItsRowsToItsWidthAsItChanges) {
+    TestFolder folder;
+    AppState state(folder.folder() + "/");
+    TBatchView view;
+    view.refresh(state);
+    view.resize(900, 400);
+    view.show();
+    QApplication::processEvents();
+    QTreeWidget& forms = *view.forms();
+    const auto rowHeight = [&] { return forms.visualItemRect(forms.topLevelItem(0)).height(); };
+    const int wide = rowHeight();
+
+    view.resize(260, 400);
+    QApplication::processEvents();
+    EXPECT_GT(rowHeight(), wide) << "cut, not wrapped, at " << forms.columnWidth(0) << " pixels";
+
+    view.resize(900, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(rowHeight(), wide);
+}
