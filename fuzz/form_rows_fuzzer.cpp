@@ -1,10 +1,9 @@
 // A batch file with the reports it names, all fuzzed: the batch is restored
-// as the commands without windows restore it, and every form's rows are
-// computed as printing, check and export compute them. For any input the
-// rows must hold: every flagged cell names what it flags and the limit it
-// was checked against, every compound row names its compound, the CSV reads
-// back to the same cells, and a second computation of a form gives the same
-// rows.
+// and every form's rows are computed as printing, check and export compute
+// them. For any input the rows must hold: every flagged cell names what it
+// flags and the limit it was checked against, every compound row names its
+// compound, the CSV reads back to the same cells, and a second computation
+// of a form gives the same rows.
 //
 // The input is a file set: the batch file's text, then each further file as
 // a line "@@ NAME" followed by its text. The files are written into the
@@ -225,7 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ScriptedUi ui;
     AppState state(fuzz::Folder());
-    if (!RestoreBatchToPrint(state, fuzz::Folder() + "batch.kvf", ui)) return 0;
+    if (!RestoreBatch(state, fuzz::Folder() + "batch.kvf", ui)) return 0;
     std::vector<std::pair<size_t, std::optional<Tabulated>>> tables;
     for (size_t i = 0; i < FormTable().size(); ++i)
         if (auto tabulated = tabulate(i, state)) tables.emplace_back(i, std::move(tabulated));
