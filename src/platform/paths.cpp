@@ -8,8 +8,13 @@ namespace kvr {
 
 namespace {
 
+// A NUL (a damaged report's) names no file; Qt would warn of a broken name.
+bool namesNoFile(const QString& path) {
+    return path.isEmpty() || path.contains(QChar(0));
+}
+
 bool isFile(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    return !namesNoFile(path) && QFileInfo(path).isFile();
 }
 
 QString findWithoutCase(const QStringList& entries, const QString& name) {
@@ -48,6 +53,7 @@ const QStringList& PathResolver::entries(const QString& folder, bool files) {
 // The file whose path equals the given one but for the case of its letters,
 // folder by folder; empty when there is none.
 QString PathResolver::matchWithoutCase(const QString& path) {
+    if (namesNoFile(path)) return {};
     QStringList parts = path.split('/');
     QDir folder = QDir::current();
     if (QDir::isAbsolutePath(path)) {

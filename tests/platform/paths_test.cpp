@@ -60,3 +60,22 @@ TEST(PathResolver, ResolvesPathAfterPathAsResolveFileDoes) {
         EXPECT_EQ(ResolveFile(c.written, c.referringFolder), c.expected) << qPrintable(c.written);
     }
 }
+
+// A NUL, as in a damaged report, names no file as written: the system is not
+// asked about it (Qt would warn of a broken file name), and the file of its
+// name part in the report's folder is still found.
+TEST(ResolveFile, APathWithANulIsNotAskedAboutButItsNamePartIsLookedFor) {
+    TestFolder folder;
+    const QString local = folder.write("STD01.TXT", "x");
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    const QChar nul(0);
+    EXPECT_EQ(ResolveFile(QString("C:\\DA%1TA\\std01.txt").arg(nul), folder.folder()), local);
+    EXPECT_EQ(ResolveFile(QString("C:\\DATA\\std%101.txt").arg(nul), folder.folder()), "");
+    EXPECT_EQ(ResolveFile(folder.path("STD01.TXT") + nul), "");
+    EXPECT_EQ(ResolveFile(folder.path("std01.txt") + nul), "");
+    qInstallMessageHandler(before);
+    EXPECT_EQ(warnings.join('\n').toStdString(), "");
+}
