@@ -107,6 +107,13 @@ void makePathsAbsolute(int* argc, char*** argv) {
     *argv = pointers.data();
 }
 
+// A warning of Qt's is a finding: the program handed it something it could
+// not take (a broken file name, a format without its arguments).
+void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        kvr::fuzz::Fail("Qt warned", text);
+}
+
 }  // namespace
 
 // Qt's file and text classes want an application object. A relative path
@@ -116,5 +123,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     makePathsAbsolute(argc, argv);
     static QCoreApplication app(*argc, *argv);
     QDir::setCurrent(kvr::fuzz::Folder());
+    qInstallMessageHandler(failOnWarning);
     return 0;
 }

@@ -32,6 +32,7 @@ QString NamePart(const QString& path) {
 }
 
 QString FolderOf(const QString& path) {
+    if (path.contains(QChar(0))) return {};
     return QFileInfo(path).absolutePath();
 }
 

@@ -9,7 +9,8 @@ namespace kvr {
 // The text after the last "\" or "/" of a path (all of it when there is none).
 QString NamePart(const QString& path);
 
-// The folder of a local path, without its trailing separator.
+// The folder of a local path, without its trailing separator; none for a
+// path with a NUL, which names no file.
 QString FolderOf(const QString& path);
 
 // Turns a path written by the instrument's programs (often a Windows path such

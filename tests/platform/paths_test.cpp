@@ -76,6 +76,7 @@ TEST(ResolveFile, APathWithANulIsNotAskedAboutButItsNamePartIsLookedFor) {
     EXPECT_EQ(ResolveFile(QString("C:\\DATA\\std%101.txt").arg(nul), folder.folder()), "");
     EXPECT_EQ(ResolveFile(folder.path("STD01.TXT") + nul), "");
     EXPECT_EQ(ResolveFile(folder.path("std01.txt") + nul), "");
+    EXPECT_EQ(FolderOf(folder.path("STD01.TXT") + nul), "");
     qInstallMessageHandler(before);
     EXPECT_EQ(warnings.join('\n').toStdString(), "");
 }
